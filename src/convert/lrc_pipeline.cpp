@@ -1,0 +1,118 @@
+#include "convert/lrc_pipeline.h"
+
+#include <tuple>
+
+#include "core/errors.h"
+#include "core/field_reader.h"
+#include "core/line_io.h"
+#include "core/numbers.h"
+#include "core/work_files.h"
+
+namespace corvane {
+
+LrcRecords ReadLrcRecords(
+    const std::filesystem::path& input, const std::filesystem::path& work_folder,
+    size_t record_limit,
+    const std::function<void(const std::u32string&)>& on_header_line) {
+  const std::filesystem::path work_file =
+      WorkFilePath(work_folder, kRecordWorkFile);
+  LrcRecords result;
+  size_t count = 0;
+  {
+    LineReader in(input);
+    LineWriter work(work_file);
+    bool short_tags = false;
+    while (!in.AtEnd()) {
+      const std::u32string line = NormaliseLrcLine(in.ReadLine());
+      result.shift_ms = ReadOffsetHeader(line, result.shift_ms);
+      switch (ClassifyLrcLine(line)) {
+        case LrcLineKind::kIgnored:
+          break;
+        case LrcLineKind::kHeader:
+          if (on_header_line) on_header_line(line);
+          break;
+        case LrcLineKind::kTimed:
+          for (const TagFields& tag : ScanTags(line, short_tags)) {
+            if (++count > record_limit) throw Failure("too many records");
+            work.WriteLine(tag.minutes);
+            work.WriteLine(tag.seconds);
+            work.WriteLine(tag.hundredths);
+            work.WriteLine(tag.text);
+          }
+          break;
+      }
+    }
+    work.Close();
+  }
+
+  FieldReader back(LineReader{work_file});
+  result.records.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
+    TimedLine record;
+    record.minutes = static_cast<int>(back.ReadWholeNumber());
+    record.seconds = static_cast<int>(back.ReadWholeNumber());
+    record.hundredths = static_cast<int>(back.ReadWholeNumber());
+    record.text = back.ReadLine();
+    result.records.push_back(std::move(record));
+  }
+  return result;
+}
+
+void SortRecords(std::vector<TimedLine>& records) {
+  ExchangeSort(records, [](const TimedLine& r) {
+    return std::tie(r.minutes, r.seconds, r.hundredths);
+  });
+}
+
+void ApplyOffset(std::vector<TimedLine>& records, double shift_ms) {
+  const long long m = Fix(shift_ms / 60000);
+  const long long s = Fix(shift_ms / 1000) - 60 * m;
+  const long long h = Fix(shift_ms / 10) - 6000 * m - 100 * s;
+  for (TimedLine& r : records) {
+    r.hundredths += static_cast<int>(h);
+    if (r.hundredths < 0) {
+      r.hundredths += 100;
+      r.seconds -= 1;
+    } else if (r.hundredths >= 100) {
+      r.hundredths -= 100;
+      r.seconds += 1;
+    }
+    r.seconds += static_cast<int>(s);
+    if (r.seconds < 0) {
+      r.seconds += 60;
+      r.minutes -= 1;
+    } else if (r.seconds >= 60) {
+      r.seconds -= 60;
+      r.minutes += 1;
+    }
+    r.minutes += static_cast<int>(m);
+    if (r.minutes < 0) r.minutes = r.seconds = r.hundredths = 0;
+  }
+}
+
+TimedLine CloseLastRecord(const std::vector<TimedLine>& records,
+                          double duration_seconds) {
+  const long long whole = IntFloor(duration_seconds);
+  const long long fraction = IntFloor(100 * (duration_seconds - whole));
+  TimedLine end = records.empty() ? TimedLine{} : records.back();
+  end.text.clear();
+  end.seconds += static_cast<int>(whole);
+  end.hundredths += static_cast<int>(fraction);
+  if (end.hundredths >= 100) {
+    end.hundredths -= 100;
+    end.seconds += 1;
+  }
+  if (end.seconds >= 60) {
+    end.seconds -= 60;
+    end.minutes += 1;
+  }
+  return end;
+}
+
+std::optional<double> ReadLastLineDuration(std::u32string_view text) {
+  const double duration = LeadingNumber(text);
+  if (duration < 0 || duration > 60) return std::nullopt;
+  return duration;
+}
+
+}  // namespace corvane

@@ -1,0 +1,80 @@
+#ifndef CORVANE_CONVERT_LRC_PIPELINE_H_
+#define CORVANE_CONVERT_LRC_PIPELINE_H_
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "formats/lrc.h"
+
+namespace corvane {
+
+// The records of an LRC file, in reading order, with the shift of its last
+// [offset:] header in milliseconds (0 when there is none).
+struct LrcRecords {
+  std::vector<TimedLine> records;
+  double shift_ms = 0;
+};
+
+// Reads an LRC file with the standard scan and passes every record through
+// the work file corvane.tmp (four lines each: the minutes, seconds and
+// hundredths characters and the text), then reads them back as numbers.
+// Header lines go to on_header_line when given. Throws Failure for an
+// unreadable input or work folder, a time that is not a number, a line that
+// is only "[", or more records than record_limit.
+LrcRecords ReadLrcRecords(
+    const std::filesystem::path& input, const std::filesystem::path& work_folder,
+    size_t record_limit,
+    const std::function<void(const std::u32string&)>& on_header_line = {});
+
+// The three-pass exchange sort: by minutes, then seconds within equal
+// minutes, then hundredths within equal seconds, each pass over every pair
+// i < j. Equal times end in the order its swaps leave them. key(record)
+// yields the (minutes, seconds, hundredths) to compare.
+template <typename Record, typename Key>
+void ExchangeSort(std::vector<Record>& records, Key key) {
+  const size_t n = records.size();
+  auto run_pass = [&](auto out_of_order) {
+    for (size_t i = 0; i + 1 < n; ++i) {
+      for (size_t j = i + 1; j < n; ++j) {
+        if (out_of_order(key(records[i]), key(records[j]))) {
+          std::swap(records[i], records[j]);
+        }
+      }
+    }
+  };
+  run_pass([](const auto& a, const auto& b) {
+    return std::get<0>(a) > std::get<0>(b);
+  });
+  run_pass([](const auto& a, const auto& b) {
+    return std::get<0>(a) == std::get<0>(b) && std::get<1>(a) > std::get<1>(b);
+  });
+  run_pass([](const auto& a, const auto& b) {
+    return std::get<0>(a) == std::get<0>(b) &&
+           std::get<1>(a) == std::get<1>(b) && std::get<2>(a) > std::get<2>(b);
+  });
+}
+
+void SortRecords(std::vector<TimedLine>& records);
+
+// Moves every record by shift_ms, carrying hundredths into seconds and
+// seconds into minutes once each; a record that would fall before 0:00.00
+// becomes 0:00.00. The records are not sorted again.
+void ApplyOffset(std::vector<TimedLine>& records, double shift_ms);
+
+// The end time of the last record: its time plus the duration in seconds
+// (whole seconds, then hundredths truncated), each carried once. With no
+// records it is computed from an empty record and never written.
+TimedLine CloseLastRecord(const std::vector<TimedLine>& records,
+                          double duration_seconds);
+
+// The last-line duration typed by the user, when it is within 0..60 seconds.
+std::optional<double> ReadLastLineDuration(std::u32string_view text);
+
+}  // namespace corvane
+
+#endif  // CORVANE_CONVERT_LRC_PIPELINE_H_

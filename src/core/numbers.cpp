@@ -1,0 +1,140 @@
+#include "core/numbers.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace corvane {
+namespace {
+
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+int DigitValue(char32_t c, int radix) {
+  int value = -1;
+  if (IsDigit(c)) value = static_cast<int>(c - U'0');
+  if (c >= U'a' && c <= U'f') value = static_cast<int>(c - U'a' + 10);
+  if (c >= U'A' && c <= U'F') value = static_cast<int>(c - U'A' + 10);
+  return value < radix ? value : -1;
+}
+
+// Reads the longest number at the start of text; reports how many characters
+// it took (0 when there is no number). Ignored characters must already be
+// removed by the caller.
+double ReadNumber(std::u32string_view text, size_t& used) {
+  size_t i = 0;
+  used = 0;
+  if (text.size() >= 2 && text[0] == U'&') {
+    const char32_t kind = text[1];
+    const int radix = (kind == U'H' || kind == U'h')   ? 16
+                      : (kind == U'O' || kind == U'o') ? 8
+                                                       : 0;
+    if (radix == 0) return 0;
+    double value = 0;
+    i = 2;
+    while (i < text.size() && DigitValue(text[i], radix) >= 0) {
+      value = value * radix + DigitValue(text[i], radix);
+      ++i;
+    }
+    if (i > 2) used = i;
+    return value;
+  }
+
+  std::string ascii;
+  if (i < text.size() && (text[i] == U'+' || text[i] == U'-')) {
+    ascii += static_cast<char>(text[i++]);
+  }
+  size_t digits = 0;
+  while (i < text.size() && IsDigit(text[i])) {
+    ascii += static_cast<char>(text[i++]);
+    ++digits;
+  }
+  if (i < text.size() && text[i] == U'.') {
+    ascii += '.';
+    ++i;
+    while (i < text.size() && IsDigit(text[i])) {
+      ascii += static_cast<char>(text[i++]);
+      ++digits;
+    }
+  }
+  if (digits == 0) return 0;
+  used = i;
+  if (i < text.size() && (text[i] == U'e' || text[i] == U'E')) {
+    size_t j = i + 1;
+    std::string exponent = "e";
+    if (j < text.size() && (text[j] == U'+' || text[j] == U'-')) {
+      exponent += static_cast<char>(text[j++]);
+    }
+    const size_t exponent_start = j;
+    while (j < text.size() && IsDigit(text[j])) {
+      exponent += static_cast<char>(text[j++]);
+    }
+    if (j > exponent_start) {
+      ascii += exponent;
+      used = j;
+    }
+  }
+  return std::strtod(ascii.c_str(), nullptr);
+}
+
+std::u32string Ascii(const char* text) {
+  std::u32string result;
+  for (; *text; ++text) result += static_cast<char32_t>(*text);
+  return result;
+}
+
+}  // namespace
+
+double LeadingNumber(std::u32string_view text) {
+  std::u32string compact;
+  for (char32_t c : text) {
+    if (c != U' ' && c != U'\t' && c != U'\n') compact += c;
+  }
+  size_t used;
+  return ReadNumber(compact, used);
+}
+
+std::optional<double> WholeTextNumber(std::u32string_view text) {
+  const size_t first = text.find_first_not_of(U" \t");
+  if (first == std::u32string_view::npos) return 0.0;
+  const size_t last = text.find_last_not_of(U" \t");
+  text = text.substr(first, last - first + 1);
+  size_t used;
+  const double value = ReadNumber(text, used);
+  if (used != text.size()) return std::nullopt;
+  return value;
+}
+
+std::u32string NumberToPlainText(double value) {
+  char buffer[32];
+  if (value == std::trunc(value) && std::fabs(value) < 1e15) {
+    std::snprintf(buffer, sizeof(buffer), "%.0f", value);
+  } else {
+    std::snprintf(buffer, sizeof(buffer), "%.15g", value);
+  }
+  // "-0" is written as 0.
+  if (buffer[0] == '-' && value == 0) return U"0";
+  return Ascii(buffer);
+}
+
+std::u32string NumberToText(double value) {
+  std::u32string text = NumberToPlainText(value);
+  if (text[0] != U'-') text.insert(text.begin(), U' ');
+  return text;
+}
+
+std::u32string TwoDigits(long long value) {
+  std::u32string text = NumberToPlainText(static_cast<double>(value));
+  if (value < 10) text.insert(text.begin(), U'0');
+  return text;
+}
+
+long long IntFloor(double value) {
+  return static_cast<long long>(std::floor(value));
+}
+
+long long Fix(double value) { return static_cast<long long>(std::trunc(value)); }
+
+long long RoundHalfEven(double value) {
+  return static_cast<long long>(std::nearbyint(value));
+}
+
+}  // namespace corvane

@@ -1,0 +1,279 @@
+#include "core/text_codec.h"
+
+#include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
+
+#include <bit>
+#include <cctype>
+#include <optional>
+
+namespace corvane {
+namespace {
+
+constexpr char32_t kEscapeBase = 0xDC00;
+constexpr char32_t kFirstEscape = 0xDC80;
+constexpr char32_t kLastEscape = 0xDCFF;
+// The set must hold these, or the program could not write its own labels.
+constexpr char32_t kChineseSample[] = U"歌名：手专辑编请输入的数字";
+
+bool IsEscape(char32_t c) { return c >= kFirstEscape && c <= kLastEscape; }
+
+// Decodes one UTF-8 sequence at the start of bytes; nullopt when it is not
+// well formed (overlong forms, surrogates and values past U+10FFFF included).
+std::optional<std::pair<char32_t, size_t>> DecodeUtf8Sequence(
+    std::string_view bytes) {
+  auto byte = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  const unsigned char lead = byte(0);
+  size_t length;
+  char32_t value;
+  char32_t minimum;
+  if (lead < 0x80) return std::make_pair(char32_t{lead}, size_t{1});
+  if ((lead & 0xE0) == 0xC0) {
+    length = 2, value = lead & 0x1F, minimum = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3, value = lead & 0x0F, minimum = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4, value = lead & 0x07, minimum = 0x10000;
+  } else {
+    return std::nullopt;
+  }
+  if (bytes.size() < length) return std::nullopt;
+  for (size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return std::nullopt;
+    value = (value << 6) | (byte(i) & 0x3F);
+  }
+  if (value < minimum || value > 0x10FFFF ||
+      (value >= 0xD800 && value <= 0xDFFF)) {
+    return std::nullopt;
+  }
+  return std::make_pair(value, length);
+}
+
+void AppendUtf8(char32_t c, std::string& out) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+class Utf8Codec : public TextCodec {
+ public:
+  std::u32string Decode(std::string_view bytes) const override {
+    std::u32string text;
+    text.reserve(bytes.size());
+    while (!bytes.empty()) {
+      if (auto sequence = DecodeUtf8Sequence(bytes)) {
+        text += sequence->first;
+        bytes.remove_prefix(sequence->second);
+      } else {
+        text += kEscapeBase + static_cast<unsigned char>(bytes[0]);
+        bytes.remove_prefix(1);
+      }
+    }
+    return text;
+  }
+
+  std::string Encode(std::u32string_view text) const override {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (char32_t c : text) {
+      if (IsEscape(c)) {
+        bytes += static_cast<char>(c - kEscapeBase);
+      } else if (CanEncode(c)) {
+        AppendUtf8(c, bytes);
+      } else {
+        bytes += '?';
+      }
+    }
+    return bytes;
+  }
+
+  bool CanEncode(char32_t c) const override {
+    return c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
+  }
+
+  bool IsUtf8() const override { return true; }
+};
+
+// Any other character set, through iconv one character at a time, so that
+// bytes it cannot decode are kept as escapes.
+class IconvCodec : public TextCodec {
+ public:
+  IconvCodec(iconv_t to_text, iconv_t to_bytes)
+      : to_text_(to_text), to_bytes_(to_bytes) {}
+  ~IconvCodec() override {
+    iconv_close(to_text_);
+    iconv_close(to_bytes_);
+  }
+
+  std::u32string Decode(std::string_view bytes) const override {
+    std::u32string text;
+    text.reserve(bytes.size());
+    while (!bytes.empty()) {
+      const unsigned char lead = static_cast<unsigned char>(bytes[0]);
+      if (lead < 0x80) {
+        text += lead;
+        bytes.remove_prefix(1);
+        continue;
+      }
+      std::optional<char32_t> decoded;
+      size_t length = 1;
+      for (; length <= 4 && length <= bytes.size(); ++length) {
+        decoded = DecodeExactly(bytes.substr(0, length));
+        if (decoded) break;
+      }
+      if (decoded && EncodeOne(*decoded) == bytes.substr(0, length)) {
+        text += *decoded;
+        bytes.remove_prefix(length);
+      } else {
+        text += kEscapeBase + lead;
+        bytes.remove_prefix(1);
+      }
+    }
+    return text;
+  }
+
+  std::string Encode(std::u32string_view text) const override {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (char32_t c : text) {
+      if (IsEscape(c)) {
+        bytes += static_cast<char>(c - kEscapeBase);
+      } else if (c < 0x80) {
+        bytes += static_cast<char>(c);
+      } else if (std::optional<std::string> encoded = EncodeOne(c)) {
+        bytes += *encoded;
+      } else {
+        bytes += '?';
+      }
+    }
+    return bytes;
+  }
+
+  bool CanEncode(char32_t c) const override {
+    return c < 0x80 || EncodeOne(c).has_value();
+  }
+
+  bool IsUtf8() const override { return false; }
+
+ private:
+  // The character that exactly these bytes stand for, if they are one.
+  std::optional<char32_t> DecodeExactly(std::string_view bytes) const {
+    iconv(to_text_, nullptr, nullptr, nullptr, nullptr);
+    char32_t out[2];
+    char* in_ptr = const_cast<char*>(bytes.data());
+    size_t in_left = bytes.size();
+    char* out_ptr = reinterpret_cast<char*>(out);
+    size_t out_left = sizeof(out);
+    if (iconv(to_text_, &in_ptr, &in_left, &out_ptr, &out_left) ==
+            static_cast<size_t>(-1) ||
+        in_left != 0 || sizeof(out) - out_left != sizeof(char32_t)) {
+      return std::nullopt;
+    }
+    return out[0];
+  }
+
+  std::optional<std::string> EncodeOne(char32_t c) const {
+    iconv(to_bytes_, nullptr, nullptr, nullptr, nullptr);
+    char out[16];
+    char* in_ptr = reinterpret_cast<char*>(&c);
+    size_t in_left = sizeof(c);
+    char* out_ptr = out;
+    size_t out_left = sizeof(out);
+    if (iconv(to_bytes_, &in_ptr, &in_left, &out_ptr, &out_left) ==
+            static_cast<size_t>(-1) ||
+        in_left != 0) {
+      return std::nullopt;
+    }
+    // Flush any shift state so the bytes stand on their own.
+    iconv(to_bytes_, nullptr, nullptr, &out_ptr, &out_left);
+    return std::string(out, sizeof(out) - out_left);
+  }
+
+  iconv_t to_text_;
+  iconv_t to_bytes_;
+};
+
+std::string LocaleCharset() {
+  locale_t locale = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
+  if (locale == static_cast<locale_t>(0)) return "";
+  std::string charset = nl_langinfo_l(CODESET, locale);
+  freelocale(locale);
+  return charset;
+}
+
+bool NamesUtf8(std::string_view charset) {
+  std::string upper;
+  for (char c : charset) {
+    if (c != '-' && c != '_') upper += static_cast<char>(std::toupper(c));
+  }
+  return upper == "UTF8";
+}
+
+}  // namespace
+
+std::unique_ptr<TextCodec> MakeUtf8Codec() {
+  return std::make_unique<Utf8Codec>();
+}
+
+std::unique_ptr<TextCodec> MakeCodecForCharset(std::string_view charset) {
+  if (charset.empty() || NamesUtf8(charset)) return MakeUtf8Codec();
+  const std::string name(charset);
+  // UTF-32 in the machine's own byte order.
+  const char* wide =
+      std::endian::native == std::endian::little ? "UTF-32LE" : "UTF-32BE";
+  iconv_t to_text = iconv_open(wide, name.c_str());
+  if (to_text == reinterpret_cast<iconv_t>(-1)) return MakeUtf8Codec();
+  iconv_t to_bytes = iconv_open(name.c_str(), wide);
+  if (to_bytes == reinterpret_cast<iconv_t>(-1)) {
+    iconv_close(to_text);
+    return MakeUtf8Codec();
+  }
+  auto codec = std::make_unique<IconvCodec>(to_text, to_bytes);
+  for (const char32_t* c = kChineseSample; *c; ++c) {
+    if (!codec->CanEncode(*c)) return MakeUtf8Codec();
+  }
+  return codec;
+}
+
+const TextCodec& SystemCodec() {
+  static const std::unique_ptr<TextCodec> codec =
+      MakeCodecForCharset(LocaleCharset());
+  return *codec;
+}
+
+std::u32string Decode(std::string_view bytes) {
+  return SystemCodec().Decode(bytes);
+}
+
+std::string Encode(std::u32string_view text) {
+  return SystemCodec().Encode(text);
+}
+
+std::filesystem::path ToNativePath(std::u32string_view path_text) {
+  return std::filesystem::path(Encode(path_text));
+}
+
+std::u32string FromUtf8(std::string_view utf8) {
+  static const std::unique_ptr<TextCodec> codec = MakeUtf8Codec();
+  return codec->Decode(utf8);
+}
+
+std::string ToUtf8(std::u32string_view text) {
+  static const std::unique_ptr<TextCodec> codec = MakeUtf8Codec();
+  return codec->Encode(text);
+}
+
+}  // namespace corvane

@@ -1,0 +1,44 @@
+#ifndef CORVANE_CORE_TEXT_CODEC_H_
+#define CORVANE_CORE_TEXT_CODEC_H_
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+// Turns a file's 8-bit text into characters (one char32_t per code point) and
+// back. A byte that does not decode becomes the escape U+DC00 + byte and is
+// written back as the same byte, so any byte sequence survives a round trip.
+class TextCodec {
+ public:
+  virtual ~TextCodec() = default;
+  virtual std::u32string Decode(std::string_view bytes) const = 0;
+  // Characters the code page cannot hold are written as "?".
+  virtual std::string Encode(std::u32string_view text) const = 0;
+  virtual bool CanEncode(char32_t character) const = 0;
+  virtual bool IsUtf8() const = 0;
+};
+
+std::unique_ptr<TextCodec> MakeUtf8Codec();
+// A codec for an iconv character set name; UTF-8 when the set is unknown,
+// plain ASCII, or cannot hold the program's Chinese texts.
+std::unique_ptr<TextCodec> MakeCodecForCharset(std::string_view charset);
+
+// The code page of every file the program reads or writes: the locale's
+// character set, chosen once.
+const TextCodec& SystemCodec();
+
+// Shorthands through SystemCodec().
+std::u32string Decode(std::string_view bytes);
+std::string Encode(std::u32string_view text);
+std::filesystem::path ToNativePath(std::u32string_view path_text);
+
+// The program's own literals and messages are UTF-8 in the source.
+std::u32string FromUtf8(std::string_view utf8);
+std::string ToUtf8(std::u32string_view text);
+
+}  // namespace corvane
+
+#endif  // CORVANE_CORE_TEXT_CODEC_H_

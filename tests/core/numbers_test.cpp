@@ -1,0 +1,73 @@
+#include "core/numbers.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane {
+namespace {
+
+struct LeadingCase {
+  std::u32string text;
+  double value;
+};
+
+TEST(LeadingNumberTest, ReadsTheNumberAtTheStart) {
+  const LeadingCase cases[] = {
+      {U"500", 500},       {U"+500", 500},       {U" 500 ", 500},
+      {U"5 0\t0\n", 500},  {U"-1234", -1234},    {U"500]", 500},
+      {U"abc", 0},         {U"", 0},             {U"10.29", 10.29},
+      {U".5", 0.5},        {U"1.", 1},           {U"-", 0},
+      {U"1e3", 1000},      {U"2E-1x", 0.2},      {U"1e", 1},
+      {U"&H1F", 31},       {U"&h1fz", 31},       {U"&O17", 15},
+      {U"&O9", 0},         {U"&X1", 0},          {U"12:34", 12},
+      {U"1.2.3", 1.2},     {U"--1", 0},          {U"60.5", 60.5},
+  };
+  for (const LeadingCase& c : cases) {
+    EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value);
+  }
+}
+
+TEST(WholeTextNumberTest, AcceptsOnlyTextThatIsAllNumber) {
+  EXPECT_EQ(WholeTextNumber(U"01"), 1.0);
+  EXPECT_EQ(WholeTextNumber(U" 7 "), 7.0);
+  EXPECT_EQ(WholeTextNumber(U""), 0.0);
+  EXPECT_EQ(WholeTextNumber(U"-5"), -5.0);
+  EXPECT_EQ(WholeTextNumber(U"0."), 0.0);
+  EXPECT_EQ(WholeTextNumber(U"1a"), std::nullopt);
+  EXPECT_EQ(WholeTextNumber(U"2]"), std::nullopt);
+  EXPECT_EQ(WholeTextNumber(U":2"), std::nullopt);
+  EXPECT_EQ(WholeTextNumber(U"+"), std::nullopt);
+}
+
+TEST(NumberToTextTest, BlankOrMinusInFrontAndNoPointForWholeNumbers) {
+  EXPECT_EQ(NumberToText(5), U" 5");
+  EXPECT_EQ(NumberToText(-5), U"-5");
+  EXPECT_EQ(NumberToText(0), U" 0");
+  EXPECT_EQ(NumberToText(83), U" 83");
+  EXPECT_EQ(NumberToText(1.5), U" 1.5");
+  EXPECT_EQ(NumberToPlainText(12), U"12");
+  EXPECT_EQ(NumberToPlainText(-0.0), U"0");
+}
+
+TEST(TwoDigitsTest, ZeroInFrontBelowTen) {
+  EXPECT_EQ(TwoDigits(0), U"00");
+  EXPECT_EQ(TwoDigits(9), U"09");
+  EXPECT_EQ(TwoDigits(10), U"10");
+  EXPECT_EQ(TwoDigits(75), U"75");
+  EXPECT_EQ(TwoDigits(100), U"100");
+  EXPECT_EQ(TwoDigits(-5), U"0-5");
+}
+
+TEST(WholeNumberRulesTest, FloorTruncateAndBankersRounding) {
+  EXPECT_EQ(IntFloor(-4.5), -5);
+  EXPECT_EQ(IntFloor(4.5), 4);
+  EXPECT_EQ(Fix(-4.5), -4);
+  EXPECT_EQ(Fix(4.9), 4);
+  EXPECT_EQ(RoundHalfEven(0.5), 0);
+  EXPECT_EQ(RoundHalfEven(1.5), 2);
+  EXPECT_EQ(RoundHalfEven(2.5), 2);
+  EXPECT_EQ(RoundHalfEven(-2.5), -2);
+  EXPECT_EQ(RoundHalfEven(2.6), 3);
+}
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,122 @@
+#include "core/text_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "core/errors.h"
+#include "core/line_io.h"
+#include "support/temp_folder.h"
+
+namespace corvane {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+TEST(TextCodecTest, Utf8CharactersAreCodePoints) {
+  auto codec = MakeUtf8Codec();
+  EXPECT_EQ(codec->Decode("a\xE6\xAD\x8C\xF0\x9F\x8E\xB5"), U"a歌🎵");
+  EXPECT_EQ(codec->Encode(U"歌名："), "\xE6\xAD\x8C\xE5\x90\x8D\xEF\xBC\x9A");
+}
+
+TEST(TextCodecTest, BytesThatDoNotDecodeSurviveTheRoundTrip) {
+  const std::string samples[] = {
+      "\xFF", "\xC0\x80", "\xED\xA0\x80", "\xE6\xAD", "\xF4\x90\x80\x80",
+      "\xB8\xE8\xC3\xFB",  // GBK bytes read as UTF-8
+  };
+  auto codec = MakeUtf8Codec();
+  for (const std::string& bytes : samples) {
+    EXPECT_EQ(codec->Encode(codec->Decode(bytes)), bytes);
+  }
+  EXPECT_EQ(codec->Decode("\xFF"), std::u32string(1, 0xDCFF));
+}
+
+TEST(TextCodecTest, RandomBytesRoundTripInEveryCodec) {
+  std::mt19937 random(42);
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::unique_ptr<TextCodec> codecs[] = {MakeUtf8Codec(),
+                                         MakeCodecForCharset("GB18030"),
+                                         MakeCodecForCharset("GBK")};
+  for (const auto& codec : codecs) {
+    for (int round = 0; round < 200; ++round) {
+      std::string bytes;
+      for (int i = 0; i < 64; ++i) bytes += static_cast<char>(byte(random));
+      ASSERT_EQ(codec->Encode(codec->Decode(bytes)), bytes);
+    }
+  }
+}
+
+TEST(TextCodecTest, GbkCodecCountsChineseCharactersAsOne) {
+  auto gbk = MakeCodecForCharset("GBK");
+  ASSERT_FALSE(gbk->IsUtf8());
+  EXPECT_EQ(gbk->Decode("\xB8\xE8\xC3\xFB"), U"歌名");
+  EXPECT_EQ(gbk->Encode(U"歌名"), "\xB8\xE8\xC3\xFB");
+  EXPECT_EQ(gbk->Encode(U"🎵"), "?");
+}
+
+TEST(TextCodecTest, SetsThatCannotHoldChineseFallBackToUtf8) {
+  EXPECT_TRUE(MakeCodecForCharset("ANSI_X3.4-1968")->IsUtf8());
+  EXPECT_TRUE(MakeCodecForCharset("ISO-8859-1")->IsUtf8());
+  EXPECT_TRUE(MakeCodecForCharset("no-such-charset")->IsUtf8());
+  EXPECT_TRUE(MakeCodecForCharset("utf8")->IsUtf8());
+}
+
+std::vector<std::u32string> LinesOf(std::string bytes) {
+  LineReader reader = LineReader::FromBytes(std::move(bytes));
+  std::vector<std::u32string> lines;
+  while (!reader.AtEnd()) lines.push_back(reader.ReadLine());
+  return lines;
+}
+
+TEST(LineReaderTest, LinesEndAtCrOrCrLfAndKeepLoneLf) {
+  using Lines = std::vector<std::u32string>;
+  EXPECT_EQ(LinesOf(""), Lines{});
+  EXPECT_EQ(LinesOf("a"), Lines{U"a"});
+  EXPECT_EQ(LinesOf("a\r\n"), Lines{U"a"});
+  EXPECT_EQ(LinesOf("a\r\nb"), (Lines{U"a", U"b"}));
+  EXPECT_EQ(LinesOf("a\rb\r"), (Lines{U"a", U"b"}));
+  EXPECT_EQ(LinesOf("a\nb\n"), Lines{U"a\nb\n"});
+  EXPECT_EQ(LinesOf("\r\n\r\n"), (Lines{U"", U""}));
+  EXPECT_EQ(LinesOf("a\r\r\nb"), (Lines{U"a", U"", U"b"}));
+}
+
+TEST(LineReaderTest, Utf8SignatureIsNotText) {
+  using Lines = std::vector<std::u32string>;
+  EXPECT_EQ(LinesOf("\xEF\xBB\xBF[ti:x]\r\nb"), (Lines{U"[ti:x]", U"b"}));
+  // Only at the very start.
+  EXPECT_EQ(LinesOf("a\r\n\xEF\xBB\xBF"), (Lines{U"a", U"\uFEFF"}));
+}
+
+TEST(LineReaderTest, ReadingPastTheEndOrAMissingFileFails) {
+  LineReader reader = LineReader::FromBytes("a");
+  reader.ReadLine();
+  EXPECT_THROW(reader.ReadLine(), Failure);
+  EXPECT_THROW(LineReader("/nonexistent/corvane/file"), Failure);
+}
+
+TEST(LineWriterTest, EveryLineEndsWithCrLfAndNoSignatureIsWritten) {
+  TempFolder folder;
+  LineWriter writer(folder / "out.txt");
+  writer.WriteLine(U"歌");
+  writer.WriteLine(U"");
+  writer.WriteLine(std::u32string(1, 0xDCFF));
+  writer.Close();
+  EXPECT_EQ(ReadBytes(folder / "out.txt"), "\xE6\xAD\x8C\r\n\r\n\xFF\r\n");
+  EXPECT_THROW(LineWriter(folder / "missing-folder" / "x"), Failure);
+}
+
+TEST(LineIoTest, AnyFileCopiesLineByLineToTheSameBytes) {
+  TempFolder folder;
+  const std::string bytes = "x\xFFy\r\n\xE6\xAD\x8C\r\nlast\r\n";
+  WriteBytes(folder / "in.txt", bytes);
+  LineReader reader(folder / "in.txt");
+  LineWriter writer(folder / "out.txt");
+  while (!reader.AtEnd()) writer.WriteLine(reader.ReadLine());
+  writer.Close();
+  EXPECT_EQ(ReadBytes(folder / "out.txt"), bytes);
+}
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,24 @@
+#ifndef CORVANE_TESTS_SUPPORT_PRINTERS_H_
+#define CORVANE_TESTS_SUPPORT_PRINTERS_H_
+
+#include <ostream>
+
+#include "core/text_codec.h"
+#include "formats/lrc.h"
+
+// Readable failure messages for the records the tests compare.
+namespace corvane {
+
+inline void PrintTo(const TimedLine& r, std::ostream* os) {
+  *os << r.minutes << ":" << r.seconds << "." << r.hundredths << " \""
+      << ToUtf8(r.text) << "\"";
+}
+
+inline void PrintTo(const TagFields& t, std::ostream* os) {
+  *os << "[" << ToUtf8(t.minutes) << "|" << ToUtf8(t.seconds) << "|"
+      << ToUtf8(t.hundredths) << "] \"" << ToUtf8(t.text) << "\"";
+}
+
+}  // namespace corvane
+
+#endif  // CORVANE_TESTS_SUPPORT_PRINTERS_H_
