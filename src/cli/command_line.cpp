@@ -1,0 +1,118 @@
+#include "cli/command_line.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "cli/modes.h"
+#include "core/text_codec.h"
+
+namespace corvane::cli {
+namespace {
+
+constexpr std::string_view kProgram = "corvane-convert";
+
+void PrintHelp(std::ostream& out) {
+  out << "Usage: " << kProgram << " MODE INPUT OUTPUT [options]\n"
+      << "Converts one file as Corvane's converter windows do. Options left\n"
+      << "out take the windows' defaults; work files go to the program "
+         "folder.\n\nModes:\n";
+  for (const Mode& mode : SingleFileModes()) {
+    std::string line = "  " + std::string(mode.name);
+    line.resize(std::max<size_t>(line.size() + 1, 16), ' ');
+    line += mode.title;
+    for (std::string_view flag : mode.options) {
+      const OptionSpec* option = FindOption(flag);
+      line += " [" + std::string(flag);
+      if (!option->value_name.empty()) line += " " + std::string(option->value_name);
+      line += "]";
+    }
+    out << line << "\n";
+  }
+  out << "\nOptions:\n";
+  for (const OptionSpec& option : AllOptions()) {
+    std::string line = "  " + std::string(option.flag);
+    if (!option.value_name.empty()) line += " " + std::string(option.value_name);
+    line.resize(std::max<size_t>(line.size() + 1, 24), ' ');
+    out << line << option.help << "\n";
+  }
+  out << "\nExit status: 0 done, 1 the conversion failed, 2 refused before "
+         "starting\n(a path or value check, or a usage error).\n";
+}
+
+int UsageError(std::ostream& err, const std::string& problem) {
+  err << kProgram << ": " << problem << "\nTry '" << kProgram
+      << " --help'.\n";
+  return kExitRefused;
+}
+
+// The mode's arguments, or a usage problem.
+std::optional<ModeArguments> ParseModeArguments(
+    const Mode& mode, const std::vector<std::u32string>& arguments,
+    std::string& problem) {
+  ModeArguments parsed;
+  std::vector<std::u32string> paths;
+  for (size_t i = 1; i < arguments.size(); ++i) {
+    const std::string argument = ToUtf8(arguments[i]);
+    if (!argument.starts_with("--")) {
+      paths.push_back(arguments[i]);
+      continue;
+    }
+    const bool accepted =
+        std::find(mode.options.begin(), mode.options.end(), argument) !=
+        mode.options.end();
+    if (!accepted) {
+      problem = "mode " + std::string(mode.name) + " has no option " + argument;
+      return std::nullopt;
+    }
+    if (FindOption(argument)->value_name.empty()) {
+      parsed.flags.insert(argument);
+    } else if (i + 1 < arguments.size()) {
+      parsed.values[argument] = arguments[++i];
+    } else {
+      problem = "option " + argument + " needs a value";
+      return std::nullopt;
+    }
+  }
+  if (paths.size() != 2) {
+    problem = "mode " + std::string(mode.name) + " takes INPUT and OUTPUT";
+    return std::nullopt;
+  }
+  parsed.paths = {paths[0], paths[1]};
+  return parsed;
+}
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::u32string>& arguments,
+                   std::ostream& out, std::ostream& err,
+                   const std::filesystem::path& work_folder) {
+  if (arguments.empty()) return UsageError(err, "no mode given");
+  const std::string first = ToUtf8(arguments[0]);
+  if (first == "--help" || first == "-h") {
+    PrintHelp(out);
+    return kExitDone;
+  }
+  const Mode* mode = FindMode(first);
+  if (mode == nullptr) return UsageError(err, "unknown mode " + first);
+
+  std::string problem;
+  std::optional<ModeArguments> parsed =
+      ParseModeArguments(*mode, arguments, problem);
+  if (!parsed) return UsageError(err, problem);
+
+  const Outcome outcome = mode->run(*parsed, work_folder);
+  switch (outcome.kind) {
+    case Outcome::Kind::kDone:
+      out << Encode(outcome.message) << "\n";
+      return kExitDone;
+    case Outcome::Kind::kRefused:
+      err << Encode(outcome.message) << "\n";
+      return kExitRefused;
+    case Outcome::Kind::kFailed:
+      err << Encode(outcome.message) << "\n";
+      return kExitFailed;
+  }
+  return kExitFailed;
+}
+
+}  // namespace corvane::cli
