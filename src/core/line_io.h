@@ -44,6 +44,8 @@ class LineWriter {
   explicit LineWriter(const std::filesystem::path& path,
                       const TextCodec& codec = SystemCodec());
   void WriteLine(std::u32string_view line);
+  // The code page the lines are written in.
+  const TextCodec& codec() const { return *codec_; }
   // Throws Failure when what was written cannot be stored. The destructor
   // closes silently; call Close to learn about errors.
   void Close();
