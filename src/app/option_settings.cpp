@@ -1,0 +1,40 @@
+#include "app/option_settings.h"
+
+#include "core/numbers.h"
+#include "core/text_codec.h"
+
+namespace corvane {
+namespace {
+
+constexpr char kNoneValue[] = "None";
+
+bool SelectsSecondChoice(const std::string& value) {
+  return RoundHalfEven(LeadingNumber(Decode(value))) == 2;
+}
+
+}  // namespace
+
+OptionSettings ReadOptionSettings(const IniFile& file) {
+  OptionSettings settings;
+  settings.output_to_user_folder =
+      SelectsSecondChoice(file.Read("OutPut", "Opt"));
+  settings.output_folder = file.Read("Output", "Path");
+  settings.copy_output_path = !SelectsSecondChoice(file.Read("ClipOut", "Opt"));
+  settings.music = file.Read("Music", "File");
+  if (settings.music == kNoneValue) settings.music = kNoMusic;
+  return settings;
+}
+
+void WriteOptionSettings(const IniFile& file, const OptionSettings& settings) {
+  file.Write("OutPut", "Opt", settings.output_to_user_folder ? "2" : "1");
+  file.Write("Output", "Path", settings.output_folder);
+  file.Write("ClipOut", "Opt", settings.copy_output_path ? "1" : "2");
+  file.Write("Music", "File",
+             settings.music.empty() ? kNoneValue : settings.music);
+}
+
+bool IsMusicSet(std::string_view music_box) {
+  return !music_box.empty() && music_box != kNoMusic;
+}
+
+}  // namespace corvane
