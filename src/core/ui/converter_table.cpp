@@ -1,0 +1,99 @@
+#include "core/ui/converter_table.h"
+
+#include <algorithm>
+
+#include "convert/from_lrc.h"
+
+namespace corvane {
+namespace {
+
+constexpr const char* kLrcFilter = "LRC Lyrics File (*.lrc)|*.lrc";
+constexpr const char* kSrtFilter = "SRT Subtitle Files (*.srt)|*.srt";
+constexpr const char* kSsaFilter = "SSA Subtitle Files (*.ssa)|*.ssa";
+constexpr const char* kSmiFilter = "SMI Lyrics, Subtitle File (*.smi)|*.smi";
+constexpr const char* kKscFilter = "KSC卡拉OK字幕文件 (*.ksc)|*.ksc";
+constexpr const char* kKscBuilderFilter =
+    "Karoake Builder 3 File (*.ksc)|*.ksc";
+constexpr const char* kTxtFilter = "TXT文本文件 (*.txt)|*.txt";
+
+const ConverterOptions kOffsetAndLastLine{"Chkpy", "Keep offset", true, true};
+const ConverterOptions kLastLineOnly{nullptr, nullptr, false, true};
+const ConverterOptions kNoOptions{};
+
+Outcome LrcToSrt(const ConversionPaths& paths,
+                 const ConverterOptionValues& options,
+                 const std::filesystem::path& work_folder) {
+  return ConvertLrcToSrt(paths, {options.ticked, options.last_line},
+                         work_folder);
+}
+
+const ConverterSpec kConverters[] = {
+    {"FrmLrcToSrt", "CmdLrcToSrt", "Corvane - LRC To SRT",
+     "LRC-->SRT Converter", "LRC In", "SRT Out", 7590, 3375, kLrcFilter,
+     kSrtFilter, {U"srt"}, kOffsetAndLastLine, LrcToSrt},
+    {"FrmLrcToSsa", "CmdLrcToSsa", "Corvane - LRC To SSA",
+     "LRC-->SSA Converter", "LRC In", "SSA Out", 7590, 3375, kLrcFilter,
+     kSsaFilter, {U"ssa"}, kOffsetAndLastLine},
+    {"FrmLrcToSmi", "CmdLrcToSmi", "Corvane - LRC To SMI",
+     "LRC --> SMI Converter", "LRC In", "SMI Out", 7890, 3450, kLrcFilter,
+     kSmiFilter, {U"smi", false, true},
+     {"Chkpy", "Keep offset", true, false, true}},
+    {"FrmLrcToKsc", "CmdLrcToKsc", "Corvane - LRC To KSC",
+     "LRC To KSC Converter", "LRC In", "KSC Out", 7605, 3450, kLrcFilter,
+     kKscFilter, {U"ksc"}, kOffsetAndLastLine},
+    {"FrmLrcToTxt", "CmdLrcToTxt", "Corvane - LRC To TXT",
+     "LRC --> TXT Converter", "LRC In", "TXT Out", 7605, 3375, kLrcFilter,
+     kTxtFilter, {U"txt"}, {"Chkbl", "Keep HeaderInfo"}},
+    {"FrmLrcToLrc", "CmdLrcToLrc", "Corvane - LRC To LRC",
+     "LRC Arrange (LRC To LRC)", "LRC In", "LRC Out", 7665, 3330, kLrcFilter,
+     kLrcFilter, {U"lrc", true}, {"Chkbl", "Keep HeaderInfo"}},
+    {"FrmLrcAdjust", "CmdLrcAdjuct", "Corvane - LRC Adjust",
+     "LRC Adjust - 2 to 1", "LRC In", "LRC Out", 7665, 3330, kLrcFilter,
+     kLrcFilter, {U"lrc", true},
+     {"Chkbl", "Combine to the even lines", false, false, false, true},
+     nullptr, true},
+    {"FrmSrtToLrc", "CmdSrtToLrc", "Corvane - SRT To LRC",
+     "SRT --> LRC Converter", "SRT In", "LRC Out", 7605, 3150, kSrtFilter,
+     kLrcFilter, {U"lrc"}, {"Chkblkh", "各段字幕之间保留空行"}},
+    {"FrmSrtToSsa", "CmdSrtToSsa", "Corvane - SRT To Ssa",
+     "SRT --> SSA Converter", "SRT In", "SSA Out", 7590, 3015, kSrtFilter,
+     kSsaFilter, {U"ssa"}, kNoOptions},
+    {"FrmSsaToLrc", "CmdSsaToLrc", "Corvane - SSA To LRC",
+     "SSA --> LRC Converter", "SSA In", "LRC Out", 7590, 3015, kSsaFilter,
+     kLrcFilter, {U"lrc"}, kNoOptions},
+    {"FrmSsaToSrt", "CmdSsaToSrt", "Corvane - SSA To SRT",
+     "SSA --> SRT Converter", "SSA In", "SRT Out", 7590, 3015, kSsaFilter,
+     kSrtFilter, {U"srt"}, kNoOptions},
+    {"FrmSmiToLrc", "CmdSmiToLrc", "Corvane - SMI To LRC",
+     "SMI --> LRC Converter", "SMI In", "LRC Out", 7590, 3015, kSmiFilter,
+     kLrcFilter, {U"lrc"}, kNoOptions},
+    {"FrmSmiToSrt", "CmdSmiToSrt", "Corvane - SMI To SRT",
+     "SMI --> SRT Converter", "SMI In", "SRT Out", 7605, 3135, kSmiFilter,
+     kSrtFilter, {U"srt"}, kLastLineOnly},
+    {"FrmSmiToSsa", "CmdSmiToSsa", "Corvane - SMI To SSA",
+     "SMI --> SSA Converter", "SMI In", "SSA Out", 7605, 3135, kSmiFilter,
+     kSsaFilter, {U"ssa"}, kLastLineOnly},
+    {"FrmKscToLrc", "CmdKscToLrc", "Corvane - KSC To LRC",
+     "KSC To LRC Converter", "KSC In", "LRC Out", 7590, 3015,
+     kKscBuilderFilter, kLrcFilter, {U"lrc"}, kNoOptions, nullptr, false,
+     true},
+    {"FrmKscToSrt", "CmdKscToSrt", "Corvane - KSC To SRT",
+     "KSC To SRT Converter", "KSC In", "SRT Out", 7590, 3015, kKscFilter,
+     kSrtFilter, {U"srt"}, kNoOptions},
+    {"FrmKscToSsa", "CmdKscToSsa", "Corvane - KSC To SSA",
+     "KSC To SSA Converter", "KSC In", "SSA Out", 7590, 3015, kKscFilter,
+     kSsaFilter, {U"ssa"}, kNoOptions},
+};
+
+}  // namespace
+
+std::span<const ConverterSpec> ConverterTable() { return kConverters; }
+
+const ConverterSpec* FindConverter(std::string_view window_name) {
+  auto found = std::find_if(
+      std::begin(kConverters), std::end(kConverters),
+      [&](const ConverterSpec& spec) { return spec.name == window_name; });
+  return found == std::end(kConverters) ? nullptr : found;
+}
+
+}  // namespace corvane

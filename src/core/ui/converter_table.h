@@ -1,0 +1,19 @@
+#ifndef CORVANE_CORE_UI_CONVERTER_TABLE_H_
+#define CORVANE_CORE_UI_CONVERTER_TABLE_H_
+
+#include <span>
+#include <string_view>
+
+#include "core/ui/converter_spec.h"
+
+namespace corvane {
+
+// The 17 converter windows.
+std::span<const ConverterSpec> ConverterTable();
+
+// The row of a window name, or null.
+const ConverterSpec* FindConverter(std::string_view window_name);
+
+}  // namespace corvane
+
+#endif  // CORVANE_CORE_UI_CONVERTER_TABLE_H_
