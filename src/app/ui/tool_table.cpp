@@ -1,9 +1,31 @@
 #include "app/ui/tool_table.h"
 
+#include <string>
+
+#include "core/ui/converter_table.h"
+#include "core/ui/converter_window.h"
+
 namespace corvane {
+namespace {
+
+// A converter button opens its window once the window's conversion exists.
+void AddConverterWindows(std::vector<ToolButtonRow>& rows) {
+  for (const ConverterSpec& spec : ConverterTable()) {
+    if (spec.convert == nullptr) continue;
+    for (ToolButtonRow& row : rows) {
+      if (std::string(row.control_name) != spec.main_button) continue;
+      const std::string window_name = spec.name;
+      row.factory = [window_name](const ToolServices& services) {
+        return MakeConverterWindow(window_name, services);
+      };
+    }
+  }
+}
+
+}  // namespace
 
 std::vector<ToolButtonRow> ToolTable() {
-  return {
+  std::vector<ToolButtonRow> rows = {
       {"CmdLrcToTxt", "LRC to TXT", 1, 1, nullptr},
       {"CmdLrcToSrt", "LRC to SRT", 1, 2, nullptr},
       {"CmdLrcToLrc", "LRC Arrange", 1, 3, nullptr},
@@ -27,6 +49,8 @@ std::vector<ToolButtonRow> ToolTable() {
       {"CmdBatch", "Batch Convert", 8, 2, nullptr},
       {"CmdSrt", "SRT Maker", 8, 3, nullptr},
   };
+  AddConverterWindows(rows);
+  return rows;
 }
 
 }  // namespace corvane
