@@ -33,6 +33,7 @@ struct Outcome {
     return {Kind::kFailed, std::move(message)};
   }
   bool done() const { return kind == Kind::kDone; }
+  bool operator==(const Outcome&) const = default;
 };
 
 // The path check every conversion starts with: both paths non-empty, the

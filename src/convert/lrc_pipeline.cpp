@@ -10,44 +10,49 @@
 
 namespace corvane {
 
+LrcExpansion ExpandLrcRecords(
+    const std::filesystem::path& input, const std::filesystem::path& work_folder,
+    size_t record_limit, LrcTagScan scan,
+    const std::function<void(const std::u32string&)>& on_header_line) {
+  LrcExpansion result;
+  LineReader in(input);
+  LineWriter work(WorkFilePath(work_folder, kRecordWorkFile));
+  bool short_tags = false;
+  while (!in.AtEnd()) {
+    const std::u32string line = NormaliseLrcLine(in.ReadLine());
+    result.shift_ms = ReadOffsetHeader(line, result.shift_ms);
+    switch (ClassifyLrcLine(line)) {
+      case LrcLineKind::kIgnored:
+        break;
+      case LrcLineKind::kHeader:
+        if (on_header_line) on_header_line(line);
+        break;
+      case LrcLineKind::kTimed:
+        for (const TagFields& tag : scan(line, short_tags)) {
+          if (++result.count > record_limit) throw Failure("too many records");
+          work.WriteLine(tag.minutes);
+          work.WriteLine(tag.seconds);
+          work.WriteLine(tag.hundredths);
+          work.WriteLine(tag.text);
+        }
+        break;
+    }
+  }
+  work.Close();
+  return result;
+}
+
 LrcRecords ReadLrcRecords(
     const std::filesystem::path& input, const std::filesystem::path& work_folder,
     size_t record_limit,
     const std::function<void(const std::u32string&)>& on_header_line) {
-  const std::filesystem::path work_file =
-      WorkFilePath(work_folder, kRecordWorkFile);
+  const LrcExpansion expansion = ExpandLrcRecords(
+      input, work_folder, record_limit, ScanTags, on_header_line);
   LrcRecords result;
-  size_t count = 0;
-  {
-    LineReader in(input);
-    LineWriter work(work_file);
-    bool short_tags = false;
-    while (!in.AtEnd()) {
-      const std::u32string line = NormaliseLrcLine(in.ReadLine());
-      result.shift_ms = ReadOffsetHeader(line, result.shift_ms);
-      switch (ClassifyLrcLine(line)) {
-        case LrcLineKind::kIgnored:
-          break;
-        case LrcLineKind::kHeader:
-          if (on_header_line) on_header_line(line);
-          break;
-        case LrcLineKind::kTimed:
-          for (const TagFields& tag : ScanTags(line, short_tags)) {
-            if (++count > record_limit) throw Failure("too many records");
-            work.WriteLine(tag.minutes);
-            work.WriteLine(tag.seconds);
-            work.WriteLine(tag.hundredths);
-            work.WriteLine(tag.text);
-          }
-          break;
-      }
-    }
-    work.Close();
-  }
-
-  FieldReader back(LineReader{work_file});
-  result.records.reserve(count);
-  for (size_t i = 0; i < count; ++i) {
+  result.shift_ms = expansion.shift_ms;
+  FieldReader back(LineReader{WorkFilePath(work_folder, kRecordWorkFile)});
+  result.records.reserve(expansion.count);
+  for (size_t i = 0; i < expansion.count; ++i) {
     TimedLine record;
     record.minutes = static_cast<int>(back.ReadWholeNumber());
     record.seconds = static_cast<int>(back.ReadWholeNumber());

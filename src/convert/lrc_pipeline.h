@@ -20,12 +20,29 @@ struct LrcRecords {
   double shift_ms = 0;
 };
 
-// Reads an LRC file with the standard scan and passes every record through
-// the work file corvane.tmp (four lines each: the minutes, seconds and
-// hundredths characters and the text), then reads them back as numbers.
-// Header lines go to on_header_line when given. Throws Failure for an
-// unreadable input or work folder, a time that is not a number, a line that
-// is only "[", or more records than record_limit.
+// What expanding an LRC file into corvane.tmp found.
+struct LrcExpansion {
+  size_t count = 0;
+  double shift_ms = 0;
+};
+
+// The scan that turns a timed line into records: ScanTags or
+// ScanTagsExtended.
+using LrcTagScan = std::vector<TagFields> (*)(std::u32string_view, bool&);
+
+// Reads an LRC file and writes every record the scan finds to the work file
+// corvane.tmp as four lines: the minutes, seconds and hundredths characters
+// and the text. Header lines go to on_header_line when given. Throws Failure
+// for an unreadable input or work folder, a line that is only "[", or more
+// records than record_limit.
+LrcExpansion ExpandLrcRecords(
+    const std::filesystem::path& input, const std::filesystem::path& work_folder,
+    size_t record_limit, LrcTagScan scan,
+    const std::function<void(const std::u32string&)>& on_header_line = {});
+
+// ExpandLrcRecords with the standard scan, then the records read back from
+// corvane.tmp as numbers. Also throws Failure for a time that is not a
+// number.
 LrcRecords ReadLrcRecords(
     const std::filesystem::path& input, const std::filesystem::path& work_folder,
     size_t record_limit,

@@ -56,7 +56,8 @@ void WriteKsc(LineWriter& out, const std::vector<TimedLine>& lyrics,
     out.WriteLine(
         U"karaoke.add('" +
         FormatKscTime(lyric.minutes, lyric.seconds, lyric.hundredths, U'9') +
-        U"', '" + FormatKscTime(next.minutes, next.seconds, next.hundredths, U'0') +
+        U"', '" +
+        FormatKscTime(next.minutes, next.seconds, next.hundredths, U'0') +
         U"', '" + Syllables(text) + U"', '" +
         Durations(LengthMs(lyric, next), static_cast<long long>(text.size())) +
         U"');");

@@ -48,7 +48,7 @@ void WriteDoubleLines(LineWriter& out, const std::vector<TimedLine>& captions) {
     const bool odd_caption = (i + 1) % 2 == 1;
     out.WriteLine(SyncStart(SmiTime(captions[i])) +
                   (odd_caption ? White(current) + U"<br>" + Blue(next)
-                       : Blue(next) + U"<br>" + White(current)));
+                               : Blue(next) + U"<br>" + White(current)));
   }
   const long long last_ms = captions.empty() ? 0 : SmiTime(captions.back());
   const char32_t space =

@@ -44,7 +44,7 @@ TEST(KscWriteTest, OneSyllablePerCharacterSharingTheLength) {
        {{100, 0, 0, U"歌'd"}},
        {100, 1, 0, U""},
        "karaoke.add('100:00.009', '100:01.000', "
-       "'[\xE6\xAD\x8C]['][d]', '330,330,331');\r\n"},
+       "'[歌]['][d]', '330,330,331');\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -24,8 +24,8 @@ const std::string kIdeographicSpace = "\xE3\x80\x80";
 
 std::string Smi(SmiForm form, const std::vector<TimedLine>& captions,
                 const TextCodec& codec = SystemCodec()) {
-  return WrittenBytes(
-      [&](LineWriter& out) { WriteSmi(out, form, captions); }, codec);
+  return WrittenBytes([&](LineWriter& out) { WriteSmi(out, form, captions); },
+                      codec);
 }
 
 TEST(SmiWriteTest, WritesBothForms) {

@@ -19,9 +19,8 @@ TEST(SsaWriteTest, HeaderVariantsDifferOnlyInTheirFormatCapitals) {
       "\r\n"
       "[Events]\r\n";
   EXPECT_EQ(
-      WrittenBytes([](LineWriter& out) {
-        WriteSsaHeader(out, SsaHeader::kVariantA);
-      }),
+      WrittenBytes(
+          [](LineWriter& out) { WriteSsaHeader(out, SsaHeader::kVariantA); }),
       comment +
           "Format: Name, Fontname, Fontsize, PrimaryColour, SecondaryColour, "
           "OutLineColour, BackColour, Bold,Italic, UnderLine, StrikeOut, "
@@ -31,9 +30,8 @@ TEST(SsaWriteTest, HeaderVariantsDifferOnlyInTheirFormatCapitals) {
           "Format: Layer, Start, End, Style, Actor, MargInL, MargInR, "
           "MargInV, Effect, Text\r\n");
   EXPECT_EQ(
-      WrittenBytes([](LineWriter& out) {
-        WriteSsaHeader(out, SsaHeader::kVariantB);
-      }),
+      WrittenBytes(
+          [](LineWriter& out) { WriteSsaHeader(out, SsaHeader::kVariantB); }),
       comment +
           "Format: Name, Fontname, Fontsize, PrimaryColour, SecondaryColour, "
           "OutlineColour, BackColour, Bold,Italic, Underline, StrikeOut, "
@@ -50,7 +48,7 @@ TEST(SsaWriteTest, DialogueTextIsWrittenUnescaped) {
                                U"Hi, {there}\\N歌");
             }),
             "Dialogue: 0,0:00:01.00,0:00:02.50,*Default,NTP,0000,0000,0000,,"
-            "Hi, {there}\\N\xE6\xAD\x8C\r\n");
+            "Hi, {there}\\N歌\r\n");
 }
 
 TEST(SsaWriteTest, TimesKeepEveryMinuteInTheMinuteField) {

@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "convert/conversion.h"
 #include "core/text_codec.h"
 #include "formats/lrc.h"
 
@@ -17,6 +18,12 @@ inline void PrintTo(const TimedLine& r, std::ostream* os) {
 inline void PrintTo(const TagFields& t, std::ostream* os) {
   *os << "[" << ToUtf8(t.minutes) << "|" << ToUtf8(t.seconds) << "|"
       << ToUtf8(t.hundredths) << "] \"" << ToUtf8(t.text) << "\"";
+}
+
+inline void PrintTo(const Outcome& outcome, std::ostream* os) {
+  const char* kinds[] = {"Done", "Refused", "Failed"};
+  *os << kinds[static_cast<int>(outcome.kind)] << " \""
+      << ToUtf8(outcome.message) << "\"";
 }
 
 }  // namespace corvane
