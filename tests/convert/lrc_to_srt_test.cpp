@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "convert/from_lrc.h"
 #include "core/text_codec.h"
 #include "support/temp_folder.h"
@@ -170,6 +172,19 @@ TEST_F(LrcToSrtTest, HoldsAtMost4999Records) {
   for (int i = 0; i < 4999; ++i) lrc += "[01:02.03]x\r\n";
   EXPECT_TRUE(Convert(lrc).done());
   EXPECT_EQ(Convert(lrc + "[01:02.03]x\r\n").kind, Outcome::Kind::kFailed);
+}
+
+TEST_F(LrcToSrtTest, AnyInputEndsInDoneOrFailed) {
+  // Inputs made of the characters that matter to the reader, in any order.
+  const std::string alphabet = "[]:.0123456789-+ ax,\"\r\n\xE6\xFF";
+  std::mt19937 random(7);
+  std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+  for (int round = 0; round < 300; ++round) {
+    std::string lrc;
+    for (int i = 0; i < 80; ++i) lrc += alphabet[pick(random)];
+    const Outcome outcome = Convert(lrc);
+    ASSERT_NE(outcome.kind, Outcome::Kind::kRefused) << lrc;
+  }
 }
 
 }  // namespace
