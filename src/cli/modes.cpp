@@ -20,12 +20,42 @@ const OptionSpec kOptions[] = {
     {"--no-offset", "", "do not apply the file's [offset:] header"},
     {"--last-line", "SECONDS",
      "how long the last line lasts, 0 to 60 (default 10)"},
+    {"--single-line", "", "one caption row per lyric (default Double Lines)"},
+    {"--keep-header", "", "keep the header lines (title, artist...)"},
+    {"--even", "", "give each joined line the time of its second line"},
 };
 
 const Mode kModes[] = {
     {"lrc2srt", "LRC to SRT", {"--no-offset", "--last-line"},
      [](const ModeArguments& a, const std::filesystem::path& work) {
        return ConvertLrcToSrt(a.paths, TimedOptions(a), work);
+     }},
+    {"lrc2ssa", "LRC to SSA", {"--no-offset", "--last-line"},
+     [](const ModeArguments& a, const std::filesystem::path& work) {
+       return ConvertLrcToSsa(a.paths, TimedOptions(a), work);
+     }},
+    {"lrc2smi", "LRC to SMI", {"--no-offset", "--single-line"},
+     [](const ModeArguments& a, const std::filesystem::path& work) {
+       LrcToSmiOptions options;
+       options.keep_offset = !a.Has("--no-offset");
+       if (a.Has("--single-line")) options.form = SmiForm::kSingleLine;
+       return ConvertLrcToSmi(a.paths, options, work);
+     }},
+    {"lrc2ksc", "LRC to KSC", {"--no-offset", "--last-line"},
+     [](const ModeArguments& a, const std::filesystem::path& work) {
+       return ConvertLrcToKsc(a.paths, TimedOptions(a), work);
+     }},
+    {"lrc2txt", "LRC to TXT", {"--keep-header"},
+     [](const ModeArguments& a, const std::filesystem::path& work) {
+       return ConvertLrcToTxt(a.paths, a.Has("--keep-header"), work);
+     }},
+    {"lrc-arrange", "LRC Arrange", {"--keep-header"},
+     [](const ModeArguments& a, const std::filesystem::path& work) {
+       return ArrangeLrc(a.paths, a.Has("--keep-header"), work);
+     }},
+    {"lrc-2to1", "LRC 2-to-1", {"--even"},
+     [](const ModeArguments& a, const std::filesystem::path& work) {
+       return CombineLrcPairs(a.paths, a.Has("--even"), work);
      }},
 };
 
