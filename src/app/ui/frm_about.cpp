@@ -12,9 +12,7 @@
 namespace corvane {
 namespace {
 
-constexpr char kCredits[] =
-    "Written by the Corvane team for everyone who times lyrics and "
-    "subtitles by hand.";
+constexpr char kCredits[] = "Written by the Corvane team.";
 constexpr char kAcknowledgements[] =
     "Thanks to all who sent us lyrics, bug reports and ideas.";
 constexpr char kDedication[] = "For everyone who sings along, in tune or not.";

@@ -56,6 +56,10 @@ FrmOptions::FrmOptions(DialogSeam* dialogs,
   setWindowTitle("Corvane - Options");
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(Twips(5535), Twips(4305));
+  // The headings must fit the narrow dialog on one line each.
+  QFont small_font = font();
+  small_font.setPointSizeF(8);
+  setFont(small_font);
 
   PlaceHeading(this, "LblOutput", "Output Path",
                TwipsRect(120, 120, 5295, 255));
@@ -77,18 +81,18 @@ FrmOptions::FrmOptions(DialogSeam* dialogs,
                                 TwipsRect(1800, 1560, 1200, 285));
 
   PlaceHeading(this, "LblMusic", "Back Music (If none please leave it blank)",
-               TwipsRect(120, 2040, 4000, 255));
+               TwipsRect(120, 2040, 4200, 255));
   auto* no_music = Place<QPushButton>(this, "CmdNoMusic", "No music",
-                                      TwipsRect(4200, 1995, 1095, 315));
+                                      TwipsRect(4320, 1995, 975, 315));
   txt_music_ =
       Place<QLineEdit>(this, "TxtMusic", "", TwipsRect(360, 2400, 4395, 315));
   auto* browse_music = Place<QPushButton>(this, "CmdMusic", "...",
                                           TwipsRect(4800, 2400, 495, 315));
 
   auto* okay = Place<QPushButton>(this, "CmdOkay", "Okay",
-                                  TwipsRect(2880, 3600, 1095, 375));
+                                  TwipsRect(2880, 3360, 1095, 375));
   auto* cancel = Place<QPushButton>(this, "CmdCancel", "Cancel",
-                                    TwipsRect(4200, 3600, 1095, 375));
+                                    TwipsRect(4200, 3360, 1095, 375));
 
   // The two pairs of choices sit on one form, so each needs its own group.
   for (auto [first, second] :

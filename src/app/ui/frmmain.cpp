@@ -91,8 +91,6 @@ Frmmain::Frmmain(DialogSeam* dialogs, std::filesystem::path program_folder,
   PlaceLabels();
 }
 
-Frmmain::~Frmmain() { ending_ = true; }
-
 void Frmmain::Start() {
   setWindowTitle(kProductTitle);
   QCoreApplication::processEvents();

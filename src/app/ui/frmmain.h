@@ -28,7 +28,6 @@ class Frmmain : public QWidget {
  public:
   Frmmain(DialogSeam* dialogs, std::filesystem::path program_folder,
           std::vector<ToolButtonRow> tools);
-  ~Frmmain() override;
 
   // Loads the options hidden, starts the music when one is set, then shows
   // the window.
