@@ -7,7 +7,7 @@
 
 #include "app/product.h"
 #include "app/ui/program_icon.h"
-#include "app/ui/twips.h"
+#include "core/ui/window_look.h"
 
 namespace corvane {
 namespace {

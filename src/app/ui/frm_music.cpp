@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 
 #include "app/option_settings.h"
-#include "app/ui/twips.h"
+#include "core/ui/window_look.h"
 
 namespace corvane {
 

@@ -11,8 +11,8 @@
 
 #include "app/ini_file.h"
 #include "app/option_settings.h"
-#include "app/ui/twips.h"
 #include "core/text_codec.h"
+#include "core/ui/window_look.h"
 
 namespace corvane {
 namespace {

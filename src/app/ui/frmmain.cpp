@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QUrl>
 #include <utility>
 
@@ -15,7 +14,7 @@
 #include "app/ui/frm_music.h"
 #include "app/ui/help_launcher.h"
 #include "app/ui/program_icon.h"
-#include "app/ui/twips.h"
+#include "core/ui/window_look.h"
 
 namespace corvane {
 namespace {
@@ -65,18 +64,13 @@ bool IsOpenTool(const QWidget* window, const QWidget* main_window) {
 
 Frmmain::Frmmain(DialogSeam* dialogs, std::filesystem::path program_folder,
                  std::vector<ToolButtonRow> tools)
-    : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint |
-                           Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint),
-      tools_(std::move(tools)),
-      options_(dialogs, program_folder, this, [this] {
+    : tools_(std::move(tools)), options_(dialogs, program_folder, this, [this] {
         StopMusic();
         StartMusic();
       }) {
   setObjectName("Frmmain");
   setWindowIcon(ProgramIcon());
-  setFixedSize(Twips(7800), Twips(6960));
+  MakeFixedWindow(this, 7800, 6960);
   // While a tool is open the main window is hidden, and closing that tool
   // must not end the program; only the main window's own closing does.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -96,9 +90,6 @@ void Frmmain::Start() {
   QCoreApplication::processEvents();
   options_.Window();
   StartMusic();
-  if (const QScreen* screen = this->screen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
   show();
 }
 
@@ -149,10 +140,10 @@ bool Frmmain::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void Frmmain::paintEvent(QPaintEvent*) {
+void Frmmain::paintEvent(QPaintEvent* event) {
+  BackdropWindow::paintEvent(event);
   QPainter painter(this);
-  PaintBackdrop(painter, rect());
-  QFont title_font("Times New Roman");
+  QFont title_font = LabelFont();
   title_font.setPointSize(22);
   title_font.setBold(true);
   painter.setFont(title_font);

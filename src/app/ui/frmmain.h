@@ -2,13 +2,13 @@
 #define CORVANE_APP_UI_FRMMAIN_H_
 
 #include <QPointer>
-#include <QWidget>
 #include <filesystem>
 #include <vector>
 
 #include "app/ui/options_host.h"
 #include "app/ui/tool_table.h"
 #include "core/ui/tool_services.h"
+#include "core/ui/window_look.h"
 
 class QLabel;
 
@@ -22,7 +22,7 @@ class FrmMusic;
 // window is destroyed. A tool that hands over to a next window shows it before
 // closing itself; the main window then waits for that one. Closing the main
 // window ends the program and closes every other window.
-class Frmmain : public QWidget {
+class Frmmain : public BackdropWindow {
   Q_OBJECT
 
  public:

@@ -1,6 +1,5 @@
 #include "app/ui/program_icon.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -40,14 +39,6 @@ QIcon ProgramIcon() {
   QIcon icon;
   for (int size : {16, 32, 48, 64}) icon.addPixmap(ProgramIconPixmap(size));
   return icon;
-}
-
-void PaintBackdrop(QPainter& painter, const QRect& area) {
-  QLinearGradient gradient(area.topLeft(), area.bottomRight());
-  gradient.setColorAt(0, QColor(0x1b, 0x2a, 0x5c));
-  gradient.setColorAt(0.55, QColor(0x12, 0x1a, 0x3a));
-  gradient.setColorAt(1, QColor(0x2a, 0x12, 0x3d));
-  painter.fillRect(area, gradient);
 }
 
 }  // namespace corvane

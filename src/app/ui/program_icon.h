@@ -4,18 +4,11 @@
 #include <QIcon>
 #include <QPixmap>
 
-class QPainter;
-class QRect;
-
 namespace corvane {
 
 // The program's icon, painted: a note on a round dark badge.
 QPixmap ProgramIconPixmap(int size);
 QIcon ProgramIcon();
-
-// The background of the program's windows: a gradient dark enough for white
-// label text.
-void PaintBackdrop(QPainter& painter, const QRect& area);
 
 }  // namespace corvane
 
