@@ -1,9 +1,5 @@
 #include "convert/from_lrc.h"
-#include "convert/lrc_pipeline.h"
-#include "convert/messages.h"
-#include "core/line_io.h"
-#include "core/text_codec.h"
-#include "core/work_files.h"
+#include "convert/timed_lrc_conversion.h"
 #include "formats/ksc.h"
 
 namespace corvane {
@@ -11,33 +7,17 @@ namespace corvane {
 Outcome ConvertLrcToKsc(const ConversionPaths& paths,
                         const LrcTimedOptions& options,
                         const std::filesystem::path& work_folder) {
-  if (!PathsFit(paths, U"lrc", U"ksc")) {
-    return Outcome::Refused(std::u32string(kWrongPathsMessage));
-  }
-  const std::optional<double> duration =
-      ReadLastLineDuration(options.last_line_seconds);
-  if (!duration) return Outcome::Refused(std::u32string(kDurationRangeMessage));
-
-  return RunConversion(std::u32string(kInvalidLrcMessage), [&] {
-    LrcRecords lrc = ReadLrcRecords(ToNativePath(paths.input), work_folder,
-                                    kMaxRecordsWithEndTime);
-    std::vector<TimedLine>& records = lrc.records;
-    SortRecords(records);
-    if (options.keep_offset) ApplyOffset(records, lrc.shift_ms);
-    const TimedLine end = CloseLastRecord(records, *duration);
-    // A script line never starts at 00:00.000: a first lyric there moves
-    // 50 ms in.
-    if (!records.empty() && records[0].minutes == 0 &&
-        records[0].seconds == 0 && records[0].hundredths == 0) {
-      records[0].hundredths = 5;
-    }
-
-    LineWriter out(ToNativePath(paths.output));
-    WriteKsc(out, records, end);
-    out.Close();
-    DeleteWorkFile(WorkFilePath(work_folder, kRecordWorkFile));
-    return Outcome::Done();
-  });
+  return ConvertTimedLrc(
+      paths, U"ksc", options, work_folder,
+      [](LineWriter& out, std::vector<TimedLine>& lyrics, const TimedLine& end) {
+        // A script line never starts at 00:00.000: a first lyric there moves
+        // 50 ms in (after the last lyric's end is known).
+        if (!lyrics.empty() && lyrics[0].minutes == 0 &&
+            lyrics[0].seconds == 0 && lyrics[0].hundredths == 0) {
+          lyrics[0].hundredths = 5;
+        }
+        WriteKsc(out, lyrics, end);
+      });
 }
 
 }  // namespace corvane
