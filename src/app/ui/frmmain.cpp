@@ -13,7 +13,6 @@
 #include "app/ui/frm_about.h"
 #include "app/ui/frm_music.h"
 #include "app/ui/help_launcher.h"
-#include "app/ui/program_icon.h"
 #include "core/ui/window_look.h"
 
 namespace corvane {
@@ -35,7 +34,7 @@ QPushButton* PlaceButton(QWidget* parent, const char* name, const char* caption,
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setGeometry(geometry);
-  QFont font("Times New Roman");
+  QFont font = LabelFont();
   font.setPointSizeF(point_size);
   button->setFont(font);
   return button;
@@ -69,7 +68,6 @@ Frmmain::Frmmain(DialogSeam* dialogs, std::filesystem::path program_folder,
         StartMusic();
       }) {
   setObjectName("Frmmain");
-  setWindowIcon(ProgramIcon());
   MakeFixedWindow(this, 7800, 6960);
   // While a tool is open the main window is hidden, and closing that tool
   // must not end the program; only the main window's own closing does.

@@ -9,8 +9,8 @@
 
 namespace corvane {
 
-// Makes a tool's window, unshown. The shell makes it top-level and deleted on
-// close, shows it and hides the main window until it is destroyed.
+// Makes a tool's top-level window, unshown, or null. The shell has it deleted
+// on close, shows it and hides the main window until it is destroyed.
 using ToolFactory = std::function<QWidget*(const ToolServices&)>;
 
 // One tool button of the main window's grid.
