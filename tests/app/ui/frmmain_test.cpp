@@ -140,6 +140,7 @@ class FrmmainTest : public QObject {
 
   void ToolsWithoutAWindowAreDisabled() {
     std::vector<ToolButtonRow> tools = ToolTable();
+    tools[0].factory = nullptr;
     tools[1].factory = ToolFactoryForTest();
     Frmmain main(dialogs_.get(), Folder(), std::move(tools));
     QVERIFY(main.findChild<QPushButton*>("CmdLrcToSrt")->isEnabled());
