@@ -10,11 +10,11 @@ namespace {
 
 // A converter button opens its window once the window's conversion exists.
 void AddConverterWindows(std::vector<ToolButtonRow>& rows) {
-  for (const ConverterSpec& spec : ConverterTable()) {
-    if (spec.convert == nullptr) continue;
+  for (const ConverterSpec& converter : ConverterTable()) {
+    if (converter.convert == nullptr) continue;
     for (ToolButtonRow& row : rows) {
-      if (std::string(row.control_name) != spec.main_button) continue;
-      const std::string window_name = spec.name;
+      if (std::string(row.control_name) != converter.main_button) continue;
+      const std::string window_name = converter.name;
       row.factory = [window_name](const ToolServices& services) {
         return MakeConverterWindow(window_name, services);
       };
