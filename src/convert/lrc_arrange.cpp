@@ -29,7 +29,8 @@ Outcome ArrangeLrc(const ConversionPaths& paths, bool keep_header,
     }
     SortRecords(lrc.records);
 
-    LineWriter out(ToNativePath(paths.output));
+    LineWriter out = OpenOutputOverInput(ToNativePath(paths.input),
+                                         ToNativePath(paths.output));
     if (keep_header) {
       for (const std::u32string& line : ReadAllLines(header_file)) {
         out.WriteLine(line);

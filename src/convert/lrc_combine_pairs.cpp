@@ -46,7 +46,8 @@ Outcome CombineLrcPairs(const ConversionPaths& paths, bool use_even_time,
 
     {
       LineReader arranged(work_file);
-      LineWriter out(ToNativePath(paths.output));
+      LineWriter out = OpenOutputOverInput(ToNativePath(paths.input),
+                                           ToNativePath(paths.output));
       while (!arranged.AtEnd()) {
         const std::u32string line_a = arranged.ReadLine();
         if (arranged.AtEnd()) {

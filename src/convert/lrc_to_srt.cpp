@@ -9,15 +9,16 @@ Outcome ConvertLrcToSrt(const ConversionPaths& paths,
                         const std::filesystem::path& work_folder) {
   return ConvertTimedLrc(
       paths, U"srt", options, work_folder,
-      [](LineWriter& out, std::vector<TimedLine>& lyrics, const TimedLine& end) {
+      [](LineWriter& out, std::vector<TimedLine>& lyrics,
+         const TimedLine& end) {
         for (size_t i = 0; i < lyrics.size(); ++i) {
           const TimedLine& r = lyrics[i];
           const TimedLine& next = NextStart(lyrics, i, end);
-          WriteSrtBlock(out, static_cast<long long>(i + 1),
-                        FormatSrtTime(r.minutes, r.seconds, r.hundredths, U'9'),
-                        FormatSrtTime(next.minutes, next.seconds,
-                                      next.hundredths, U'0'),
-                        {r.text});
+          WriteSrtBlock(
+              out, static_cast<long long>(i + 1),
+              FormatSrtTime(r.minutes, r.seconds, r.hundredths, U'9'),
+              FormatSrtTime(next.minutes, next.seconds, next.hundredths, U'0'),
+              {r.text});
         }
       });
 }

@@ -9,7 +9,8 @@ Outcome ConvertLrcToSsa(const ConversionPaths& paths,
                         const std::filesystem::path& work_folder) {
   return ConvertTimedLrc(
       paths, U"ssa", options, work_folder,
-      [](LineWriter& out, std::vector<TimedLine>& lyrics, const TimedLine& end) {
+      [](LineWriter& out, std::vector<TimedLine>& lyrics,
+         const TimedLine& end) {
         WriteSsaHeader(out, SsaHeader::kVariantA);
         for (size_t i = 0; i < lyrics.size(); ++i) {
           const TimedLine& r = lyrics[i];

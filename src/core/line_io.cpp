@@ -51,9 +51,22 @@ std::u32string LineReader::ReadLine() {
 }
 
 LineWriter::LineWriter(const std::filesystem::path& path,
-                       const TextCodec& codec)
-    : file_(path, std::ios::binary | std::ios::trunc), codec_(&codec) {
-  if (!file_) throw Failure("cannot create " + path.string());
+                       const TextCodec& codec, Mode mode)
+    : target_(path),
+      written_(mode == Mode::kDirect
+                   ? path
+                   : std::filesystem::path(path) += ".corvane-new"),
+      file_(written_, std::ios::binary | std::ios::trunc),
+      codec_(&codec) {
+  if (!file_) throw Failure("cannot create " + written_.string());
+}
+
+LineWriter::~LineWriter() {
+  if (written_ != target_ && !replaced_) {
+    file_.close();
+    std::error_code ignored;
+    std::filesystem::remove(written_, ignored);
+  }
 }
 
 void LineWriter::WriteLine(std::u32string_view line) {
@@ -64,6 +77,24 @@ void LineWriter::WriteLine(std::u32string_view line) {
 void LineWriter::Close() {
   file_.close();
   if (file_.fail()) throw Failure("cannot finish writing");
+  if (written_ != target_) {
+    std::error_code error;
+    std::filesystem::rename(written_, target_, error);
+    if (error) throw Failure("cannot replace " + target_.string());
+    replaced_ = true;
+  }
+}
+
+LineWriter OpenOutputOverInput(const std::filesystem::path& input,
+                               const std::filesystem::path& output) {
+  return LineWriter(output, SystemCodec(),
+                    SameFile(input, output) ? LineWriter::Mode::kReplaceOnClose
+                                            : LineWriter::Mode::kDirect);
+}
+
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code error;
+  return std::filesystem::equivalent(a, b, error) && !error;
 }
 
 std::vector<std::u32string> ReadAllLines(const std::filesystem::path& path) {

@@ -40,20 +40,43 @@ class LineReader {
 // the last one too. No byte-order mark is written.
 class LineWriter {
  public:
+  enum class Mode {
+    kDirect,
+    // Writes beside the file and replaces it only when Close succeeds, so a
+    // file rewritten in place is never lost half-way.
+    kReplaceOnClose,
+  };
+
   // Throws Failure when the file cannot be created.
   explicit LineWriter(const std::filesystem::path& path,
-                      const TextCodec& codec = SystemCodec());
+                      const TextCodec& codec = SystemCodec(),
+                      Mode mode = Mode::kDirect);
+  ~LineWriter();
+  LineWriter(const LineWriter&) = delete;
+  LineWriter& operator=(const LineWriter&) = delete;
   void WriteLine(std::u32string_view line);
   // The code page the lines are written in.
   const TextCodec& codec() const { return *codec_; }
   // Throws Failure when what was written cannot be stored. The destructor
-  // closes silently; call Close to learn about errors.
+  // closes silently (dropping an unfinished replacement); call Close to
+  // learn about errors.
   void Close();
 
  private:
+  std::filesystem::path target_;
+  std::filesystem::path written_;  // target_, or the replacement beside it
   std::ofstream file_;
   const TextCodec* codec_;
+  bool replaced_ = false;
 };
+
+// The output of a conversion that may be asked to write over its own input
+// (read whole and closed by then): replaced only once complete.
+LineWriter OpenOutputOverInput(const std::filesystem::path& input,
+                               const std::filesystem::path& output);
+
+// Whether two paths name the same existing file.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
 // Every line of a file, by LineReader's rules.
 std::vector<std::u32string> ReadAllLines(const std::filesystem::path& path);
