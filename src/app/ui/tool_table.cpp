@@ -10,7 +10,7 @@ namespace {
 
 // A converter button opens its window once the window's conversion exists.
 void AddConverterWindows(std::vector<ToolButtonRow>& rows) {
-  for (const ConverterSpec& converter : ConverterTable()) {
+  for (const ConverterRow& converter : ConverterTable()) {
     if (converter.convert == nullptr) continue;
     for (ToolButtonRow& row : rows) {
       if (std::string(row.control_name) != converter.main_button) continue;

@@ -54,7 +54,7 @@ Outcome LrcAdjust(const ConversionPaths& paths, const ConverterOptionValues& o,
 }
 
 // clang-format off
-const ConverterSpec kConverters[] = {
+const ConverterRow kConverters[] = {
     {"FrmLrcToSrt", "CmdLrcToSrt", "Corvane - LRC To SRT",
      "LRC-->SRT Converter", "LRC In", "SRT Out", 7590, 3375, kLrcFilter,
      kSrtFilter, {U"srt"}, kOffsetAndLastLine, LrcToSrt},
@@ -115,12 +115,12 @@ const ConverterSpec kConverters[] = {
 
 }  // namespace
 
-std::span<const ConverterSpec> ConverterTable() { return kConverters; }
+std::span<const ConverterRow> ConverterTable() { return kConverters; }
 
-const ConverterSpec* FindConverter(std::string_view window_name) {
+const ConverterRow* FindConverter(std::string_view window_name) {
   auto found = std::find_if(
       std::begin(kConverters), std::end(kConverters),
-      [&](const ConverterSpec& spec) { return spec.name == window_name; });
+      [&](const ConverterRow& row) { return row.name == window_name; });
   return found == std::end(kConverters) ? nullptr : found;
 }
 

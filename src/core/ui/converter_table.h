@@ -4,15 +4,15 @@
 #include <span>
 #include <string_view>
 
-#include "core/ui/converter_spec.h"
+#include "core/ui/converter_row.h"
 
 namespace corvane {
 
 // The 17 converter windows.
-std::span<const ConverterSpec> ConverterTable();
+std::span<const ConverterRow> ConverterTable();
 
 // The row of a window name, or null.
-const ConverterSpec* FindConverter(std::string_view window_name);
+const ConverterRow* FindConverter(std::string_view window_name);
 
 }  // namespace corvane
 

@@ -49,15 +49,15 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption,
 
 }  // namespace
 
-ConverterWindow::ConverterWindow(const ConverterSpec& spec,
+ConverterWindow::ConverterWindow(const ConverterRow& row,
                                  const ToolServices& services)
-    : spec_(spec), services_(services) {
-  setObjectName(spec.name);
-  setWindowTitle(spec.caption);
+    : row_(row), services_(services) {
+  setObjectName(row.name);
+  setWindowTitle(row.caption);
   setAttribute(Qt::WA_DeleteOnClose);
-  MakeFixedWindow(this, spec.width_twips, spec.height_twips);
+  MakeFixedWindow(this, row.width_twips, row.height_twips);
 
-  auto* title = new QLabel(spec.title, this);
+  auto* title = new QLabel(row.title, this);
   title->setObjectName("LblTitle");
   title->setFont(TitleFont());
   title->setStyleSheet("color: white; background: transparent;");
@@ -66,7 +66,7 @@ ConverterWindow::ConverterWindow(const ConverterSpec& spec,
   const int title_left = std::min(Twips(2400), (width() - title->width()) / 2);
   title->move(std::max(0, title_left), Twips(240));
 
-  const bool has_options = spec.options.any();
+  const bool has_options = row.options.any();
   BuildPathRows(has_options ? 720 : 840);
   if (has_options) BuildOptionRow(1920);
   BuildButtons(has_options ? 2520 : 2040);
@@ -75,7 +75,7 @@ ConverterWindow::ConverterWindow(const ConverterSpec& spec,
 
 void ConverterWindow::BuildPathRows(int first_row_top) {
   const int output_top = first_row_top + 600;
-  WhiteLabel(this, "Label1", spec_.input_label)
+  WhiteLabel(this, "Label1", row_.input_label)
       ->setGeometry(TwipsRect(kLabelLeft, first_row_top + 60, 1215, 255));
   input_ = new PathLineEdit(this);
   input_->setObjectName("Text1");
@@ -83,7 +83,7 @@ void ConverterWindow::BuildPathRows(int first_row_top) {
   Button(this, "CmdFile1", "Browse...",
          TwipsRect(kBrowseLeft, first_row_top, kBrowseWidth, kRowHeight));
 
-  WhiteLabel(this, "Label2", spec_.output_label)
+  WhiteLabel(this, "Label2", row_.output_label)
       ->setGeometry(TwipsRect(kLabelLeft, output_top + 60, 1215, 255));
   output_ = new QLineEdit(this);
   output_->setObjectName("Text2");
@@ -102,7 +102,7 @@ void ConverterWindow::BuildPathRows(int first_row_top) {
 }
 
 void ConverterWindow::BuildOptionRow(int top) {
-  const ConverterOptions& options = spec_.options;
+  const ConverterOptions& options = row_.options;
   WhiteLabel(this, "Label4", "Options")
       ->setGeometry(TwipsRect(kLabelLeft, top + 60, 1215, 255));
   int left = kBoxLeft;
@@ -174,7 +174,7 @@ void ConverterWindow::DeriveOutputPath() {
     folder = ToText(services_.options->UserFolder());
   }
   const std::optional<std::u32string> output =
-      corvane::DeriveOutputPath(ToText(input_->text()), spec_.naming, folder);
+      corvane::DeriveOutputPath(ToText(input_->text()), row_.naming, folder);
   if (!output) return;
   output_->setText(ToQString(*output));
   output_->setCursorPosition(output_->text().size());
@@ -183,12 +183,12 @@ void ConverterWindow::DeriveOutputPath() {
 void ConverterWindow::BrowseInput() {
   if (tip_) tip_->clear();
   const QString name = services_.dialogs->GetOpenFileName(
-      this, "Open", spec_.open_filter, last_input_name_);
+      this, "Open", row_.open_filter, last_input_name_);
   if (name.isEmpty()) return;
   last_input_name_ = name;
   input_->setText(name);
   // LRC 2-to-1 always proposes its output beside the input.
-  if (spec_.options.tip_label) {
+  if (row_.options.tip_label) {
     output_->setText(ToQString(NewLrcBeside(ToText(name))));
   }
 }
@@ -196,9 +196,9 @@ void ConverterWindow::BrowseInput() {
 void ConverterWindow::BrowseOutput() {
   while (true) {
     const QString proposed =
-        ToQString(ProposedSaveName(ToText(input_->text()), spec_.naming));
+        ToQString(ProposedSaveName(ToText(input_->text()), row_.naming));
     const QString name = services_.dialogs->GetSaveFileName(
-        this, "Save as", spec_.save_filter, proposed);
+        this, "Save as", row_.save_filter, proposed);
     if (name.isEmpty()) return;
     QFile existing(name);
     if (existing.open(QIODevice::ReadOnly) &&
@@ -222,7 +222,7 @@ ConverterOptionValues ConverterWindow::OptionValues() const {
 void ConverterWindow::Start() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const Outcome outcome =
-      spec_.convert({ToText(input_->text()), ToText(output_->text())},
+      row_.convert({ToText(input_->text()), ToText(output_->text())},
                     OptionValues(), services_.program_folder);
   QApplication::restoreOverrideCursor();
 
@@ -233,7 +233,7 @@ void ConverterWindow::Start() {
       return;
     case Outcome::Kind::kFailed:
       services_.dialogs->ShowMessage(this, message, MessageIcon::kWarning);
-      if (!spec_.stays_open_after_failure) close();
+      if (!row_.stays_open_after_failure) close();
       return;
     case Outcome::Kind::kDone:
       if (tip_) {
@@ -244,16 +244,16 @@ void ConverterWindow::Start() {
       if (services_.options && services_.options->CopyOutputPathToClipboard()) {
         QApplication::clipboard()->setText(output_->text());
       }
-      if (!spec_.stays_open_after_success) close();
+      if (!row_.stays_open_after_success) close();
       return;
   }
 }
 
 QWidget* MakeConverterWindow(std::string_view window_name,
                              const ToolServices& services) {
-  const ConverterSpec* spec = FindConverter(window_name);
-  if (spec == nullptr || spec->convert == nullptr) return nullptr;
-  return new ConverterWindow(*spec, services);
+  const ConverterRow* row = FindConverter(window_name);
+  if (row == nullptr || row->convert == nullptr) return nullptr;
+  return new ConverterWindow(*row, services);
 }
 
 }  // namespace corvane

@@ -1,7 +1,7 @@
 #ifndef CORVANE_CORE_UI_CONVERTER_WINDOW_H_
 #define CORVANE_CORE_UI_CONVERTER_WINDOW_H_
 
-#include "core/ui/converter_spec.h"
+#include "core/ui/converter_row.h"
 #include "core/ui/tool_services.h"
 #include "core/ui/window_look.h"
 
@@ -22,7 +22,7 @@ class ConverterWindow : public BackdropWindow {
   Q_OBJECT
 
  public:
-  ConverterWindow(const ConverterSpec& spec, const ToolServices& services);
+  ConverterWindow(const ConverterRow& row, const ToolServices& services);
 
  private:
   void BuildPathRows(int first_row_top);
@@ -35,7 +35,7 @@ class ConverterWindow : public BackdropWindow {
   void Start();
   ConverterOptionValues OptionValues() const;
 
-  const ConverterSpec& spec_;
+  const ConverterRow& row_;
   ToolServices services_;
 
   PathLineEdit* input_ = nullptr;   // Text1

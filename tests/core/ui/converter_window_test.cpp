@@ -285,12 +285,12 @@ class ConverterWindowTest : public QObject {
   }
 
   void everyWindowOfTheTableBuilds() {
-    for (const ConverterSpec& spec : ConverterTable()) {
-      QPointer<QWidget> w = Open(spec.name);
-      QCOMPARE(w->objectName(), QString(spec.name));
-      QCOMPARE(w->findChild<QLabel*>("LblTitle")->text(), QString(spec.title));
+    for (const ConverterRow& row : ConverterTable()) {
+      QPointer<QWidget> w = Open(row.name);
+      QCOMPARE(w->objectName(), QString(row.name));
+      QCOMPARE(w->findChild<QLabel*>("LblTitle")->text(), QString(row.title));
       QVERIFY(w->findChild<QLabel*>("LblTitle")->geometry().right() <= w->width());
-      QCOMPARE(w->size(), QSize(spec.width_twips / 15, spec.height_twips / 15));
+      QCOMPARE(w->size(), QSize(row.width_twips / 15, row.height_twips / 15));
       delete w;
     }
   }

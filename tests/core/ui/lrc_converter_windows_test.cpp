@@ -146,9 +146,9 @@ class LrcConverterWindowsTest : public QObject {
 
   void mainWindowOffersExactlyTheBuiltConverters() {
     Frmmain main(&dialogs_, folder_.path(), ToolTable());
-    for (const ConverterSpec& spec : ConverterTable()) {
-      QCOMPARE(main.findChild<QPushButton*>(spec.main_button)->isEnabled(),
-               spec.convert != nullptr);
+    for (const ConverterRow& row : ConverterTable()) {
+      QCOMPARE(main.findChild<QPushButton*>(row.main_button)->isEnabled(),
+               row.convert != nullptr);
     }
     for (const char* button : {"CmdLrcToTxt", "CmdLrcToSrt", "CmdLrcToLrc",
                                "CmdLrcToSmi", "CmdLrcToSsa", "CmdLrcToKsc",

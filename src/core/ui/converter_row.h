@@ -1,5 +1,5 @@
-#ifndef CORVANE_CORE_UI_CONVERTER_SPEC_H_
-#define CORVANE_CORE_UI_CONVERTER_SPEC_H_
+#ifndef CORVANE_CORE_UI_CONVERTER_ROW_H_
+#define CORVANE_CORE_UI_CONVERTER_ROW_H_
 
 #include <filesystem>
 #include <string>
@@ -33,7 +33,7 @@ struct ConverterOptions {
 };
 
 // One of the 17 converter windows.
-struct ConverterSpec {
+struct ConverterRow {
   const char* name;  // the window's objectName, "FrmLrcToSrt"
   const char* main_button;  // the main window's button, "CmdLrcToSrt"
   const char* caption;
@@ -56,4 +56,4 @@ struct ConverterSpec {
 
 }  // namespace corvane
 
-#endif  // CORVANE_CORE_UI_CONVERTER_SPEC_H_
+#endif  // CORVANE_CORE_UI_CONVERTER_ROW_H_
