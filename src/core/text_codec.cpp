@@ -85,26 +85,14 @@ class Utf8Codec : public TextCodec {
     return text;
   }
 
-  std::string Encode(std::u32string_view text) const override {
-    std::string bytes;
-    bytes.reserve(text.size());
-    for (char32_t c : text) {
-      if (IsEscape(c)) {
-        bytes += static_cast<char>(c - kEscapeBase);
-      } else if (CanEncode(c)) {
-        AppendUtf8(c, bytes);
-      } else {
-        bytes += '?';
-      }
-    }
-    return bytes;
-  }
-
-  bool CanEncode(char32_t c) const override {
-    return c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
-  }
-
   bool IsUtf8() const override { return true; }
+
+ protected:
+  bool AppendEncoded(char32_t c, std::string& bytes) const override {
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+    AppendUtf8(c, bytes);
+    return true;
+  }
 };
 
 // Any other character set, through iconv one character at a time, so that
@@ -145,28 +133,19 @@ class IconvCodec : public TextCodec {
     return text;
   }
 
-  std::string Encode(std::u32string_view text) const override {
-    std::string bytes;
-    bytes.reserve(text.size());
-    for (char32_t c : text) {
-      if (IsEscape(c)) {
-        bytes += static_cast<char>(c - kEscapeBase);
-      } else if (c < 0x80) {
-        bytes += static_cast<char>(c);
-      } else if (std::optional<std::string> encoded = EncodeOne(c)) {
-        bytes += *encoded;
-      } else {
-        bytes += '?';
-      }
-    }
-    return bytes;
-  }
-
-  bool CanEncode(char32_t c) const override {
-    return c < 0x80 || EncodeOne(c).has_value();
-  }
-
   bool IsUtf8() const override { return false; }
+
+ protected:
+  bool AppendEncoded(char32_t c, std::string& bytes) const override {
+    if (c < 0x80) {
+      bytes += static_cast<char>(c);
+      return true;
+    }
+    std::optional<std::string> encoded = EncodeOne(c);
+    if (!encoded) return false;
+    bytes += *encoded;
+    return true;
+  }
 
  private:
   // The character that exactly these bytes stand for, if they are one.
@@ -223,6 +202,24 @@ bool NamesUtf8(std::string_view charset) {
 }
 
 }  // namespace
+
+std::string TextCodec::Encode(std::u32string_view text) const {
+  std::string bytes;
+  bytes.reserve(text.size());
+  for (char32_t c : text) {
+    if (IsEscape(c)) {
+      bytes += static_cast<char>(c - kEscapeBase);
+    } else if (!AppendEncoded(c, bytes)) {
+      bytes += '?';
+    }
+  }
+  return bytes;
+}
+
+bool TextCodec::CanEncode(char32_t character) const {
+  std::string ignored;
+  return !IsEscape(character) && AppendEncoded(character, ignored);
+}
 
 std::unique_ptr<TextCodec> MakeUtf8Codec() {
   return std::make_unique<Utf8Codec>();

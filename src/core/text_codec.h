@@ -16,9 +16,14 @@ class TextCodec {
   virtual ~TextCodec() = default;
   virtual std::u32string Decode(std::string_view bytes) const = 0;
   // Characters the code page cannot hold are written as "?".
-  virtual std::string Encode(std::u32string_view text) const = 0;
-  virtual bool CanEncode(char32_t character) const = 0;
+  std::string Encode(std::u32string_view text) const;
+  bool CanEncode(char32_t character) const;
   virtual bool IsUtf8() const = 0;
+
+ protected:
+  // Appends the bytes of one character that is not an escape; false when
+  // the code page cannot hold it.
+  virtual bool AppendEncoded(char32_t character, std::string& bytes) const = 0;
 };
 
 std::unique_ptr<TextCodec> MakeUtf8Codec();

@@ -64,11 +64,14 @@ class NoIdeographicSpace : public TextCodec {
   std::u32string Decode(std::string_view bytes) const override {
     return utf8_->Decode(bytes);
   }
-  std::string Encode(std::u32string_view text) const override {
-    return utf8_->Encode(text);
-  }
-  bool CanEncode(char32_t c) const override { return c != U'\u3000'; }
   bool IsUtf8() const override { return false; }
+
+ protected:
+  bool AppendEncoded(char32_t c, std::string& bytes) const override {
+    if (c == U'\u3000') return false;
+    bytes += utf8_->Encode(std::u32string(1, c));
+    return true;
+  }
 
  private:
   std::unique_ptr<TextCodec> utf8_ = MakeUtf8Codec();
