@@ -37,6 +37,7 @@ FrmAbout::FrmAbout(QWidget* parent)
   setWindowTitle(kProductName);
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(Twips(5070), Twips(2940));
+  CentreOnScreen(this);
 
   icon_ = PlaceLabel(this, "PicIcon", QString(), TwipsRect(240, 240, 720, 720));
   icon_->setPixmap(ProgramIconPixmap(Twips(720)));

@@ -56,6 +56,7 @@ FrmOptions::FrmOptions(DialogSeam* dialogs,
   setWindowTitle("Corvane - Options");
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(Twips(5535), Twips(4305));
+  CentreOnScreen(this);
   // The headings must fit the narrow dialog on one line each.
   QFont small_font = font();
   small_font.setPointSizeF(8);

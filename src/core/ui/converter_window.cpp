@@ -20,6 +20,7 @@ constexpr int kBoxWidth = 4575;
 constexpr int kBrowseLeft = 6240;
 constexpr int kBrowseWidth = 1095;
 constexpr int kRowHeight = 375;
+constexpr int kLastLineBoxWidth = 615;
 constexpr int kButtonLefts[] = {1560, 3240, 4920};
 constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 495;
@@ -123,14 +124,19 @@ void ConverterWindow::BuildOptionRow(int top) {
     check_ = check;
   }
   if (options.last_line) {
-    auto* label = WhiteLabel(
-        this, "LblLastLine", "The lasting time of the end line (sec.)<=60");
-    label->adjustSize();
-    label->move(Twips(left), Twips(top + 60));
-    left += label->width() * 15 + 120;
+    // The box keeps the right edge; the long label wraps into what is left.
+    const int box_left = kBrowseLeft + kBrowseWidth - kLastLineBoxWidth;
     last_line_ = new QLineEdit("10", this);
     last_line_->setObjectName("TxtLastLine");
-    last_line_->setGeometry(Twips(left), Twips(top), Twips(615), Twips(kRowHeight));
+    last_line_->setGeometry(
+        TwipsRect(box_left, top, kLastLineBoxWidth, kRowHeight));
+    auto* label = WhiteLabel(this, "LblLastLine",
+                             "The lasting time of the end line (sec.)<=60");
+    label->setWordWrap(true);
+    label->setGeometry(
+        TwipsRect(left, top - 90, box_left - 120 - left, kRowHeight + 180));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setBuddy(last_line_);
   }
   if (options.form_list) {
     auto* label = WhiteLabel(this, "LblMode", "Ouput Form");

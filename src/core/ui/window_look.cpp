@@ -27,6 +27,10 @@ void MakeFixedWindow(QWidget* window, int width_twips, int height_twips) {
                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint);
   window->setFixedSize(Twips(width_twips), Twips(height_twips));
+  CentreOnScreen(window);
+}
+
+void CentreOnScreen(QWidget* window) {
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect frame = window->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());

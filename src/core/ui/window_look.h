@@ -24,6 +24,9 @@ QFont TitleFont();
 // centred on its screen.
 void MakeFixedWindow(QWidget* window, int width_twips, int height_twips);
 
+// Puts a window that is not shown yet in the middle of its screen.
+void CentreOnScreen(QWidget* window);
+
 // A window whose background is a painted gradient, dark enough for white
 // label text.
 class BackdropWindow : public QWidget {
