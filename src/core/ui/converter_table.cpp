@@ -20,19 +20,29 @@ const ConverterOptions kOffsetAndLastLine{"Chkpy", "Keep offset", true, true};
 const ConverterOptions kLastLineOnly{nullptr, nullptr, false, true};
 const ConverterOptions kNoOptions{};
 
-// Each window's conversion, reading its option controls.
-Outcome LrcToSrt(const ConversionPaths& paths, const ConverterOptionValues& o,
-                 const std::filesystem::path& work_folder) {
-  return ConvertLrcToSrt(paths, {o.ticked, o.last_line}, work_folder);
+// The conversions, fed from their windows' option controls.
+using TimedLrcConversion = Outcome (*)(const ConversionPaths&,
+                                       const LrcTimedOptions&,
+                                       const std::filesystem::path&);
+using TickedConversion = Outcome (*)(const ConversionPaths&, bool,
+                                     const std::filesystem::path&);
+
+// "Keep offset" and the last-line box.
+template <TimedLrcConversion kConvert>
+Outcome WithOffsetAndLastLine(const ConversionPaths& paths,
+                              const ConverterOptionValues& o,
+                              const std::filesystem::path& work_folder) {
+  return kConvert(paths, {o.ticked, o.last_line}, work_folder);
 }
-Outcome LrcToSsa(const ConversionPaths& paths, const ConverterOptionValues& o,
-                 const std::filesystem::path& work_folder) {
-  return ConvertLrcToSsa(paths, {o.ticked, o.last_line}, work_folder);
+
+// The window's one check box.
+template <TickedConversion kConvert>
+Outcome WithCheckBox(const ConversionPaths& paths,
+                     const ConverterOptionValues& o,
+                     const std::filesystem::path& work_folder) {
+  return kConvert(paths, o.ticked, work_folder);
 }
-Outcome LrcToKsc(const ConversionPaths& paths, const ConverterOptionValues& o,
-                 const std::filesystem::path& work_folder) {
-  return ConvertLrcToKsc(paths, {o.ticked, o.last_line}, work_folder);
-}
+
 Outcome LrcToSmi(const ConversionPaths& paths, const ConverterOptionValues& o,
                  const std::filesystem::path& work_folder) {
   // Position 1 is "Single Line"; anything else gives two lines.
@@ -40,45 +50,38 @@ Outcome LrcToSmi(const ConversionPaths& paths, const ConverterOptionValues& o,
       o.form_index == 1 ? SmiForm::kSingleLine : SmiForm::kDoubleLines;
   return ConvertLrcToSmi(paths, {o.ticked, form}, work_folder);
 }
-Outcome LrcToTxt(const ConversionPaths& paths, const ConverterOptionValues& o,
-                 const std::filesystem::path& work_folder) {
-  return ConvertLrcToTxt(paths, o.ticked, work_folder);
-}
-Outcome LrcToLrc(const ConversionPaths& paths, const ConverterOptionValues& o,
-                 const std::filesystem::path& work_folder) {
-  return ArrangeLrc(paths, o.ticked, work_folder);
-}
-Outcome LrcAdjust(const ConversionPaths& paths, const ConverterOptionValues& o,
-                  const std::filesystem::path& work_folder) {
-  return CombineLrcPairs(paths, o.ticked, work_folder);
-}
 
 // clang-format off
 const ConverterRow kConverters[] = {
     {"FrmLrcToSrt", "CmdLrcToSrt", "Corvane - LRC To SRT",
      "LRC-->SRT Converter", "LRC In", "SRT Out", 7590, 3375, kLrcFilter,
-     kSrtFilter, {U"srt"}, kOffsetAndLastLine, LrcToSrt},
+     kSrtFilter, {U"srt"}, kOffsetAndLastLine,
+     WithOffsetAndLastLine<ConvertLrcToSrt>},
     {"FrmLrcToSsa", "CmdLrcToSsa", "Corvane - LRC To SSA",
      "LRC-->SSA Converter", "LRC In", "SSA Out", 7590, 3375, kLrcFilter,
-     kSsaFilter, {U"ssa"}, kOffsetAndLastLine, LrcToSsa},
+     kSsaFilter, {U"ssa"}, kOffsetAndLastLine,
+     WithOffsetAndLastLine<ConvertLrcToSsa>},
     {"FrmLrcToSmi", "CmdLrcToSmi", "Corvane - LRC To SMI",
      "LRC --> SMI Converter", "LRC In", "SMI Out", 7890, 3450, kLrcFilter,
      kSmiFilter, {U"smi", false, true},
      {"Chkpy", "Keep offset", true, false, true}, LrcToSmi},
     {"FrmLrcToKsc", "CmdLrcToKsc", "Corvane - LRC To KSC",
      "LRC To KSC Converter", "LRC In", "KSC Out", 7605, 3450, kLrcFilter,
-     kKscFilter, {U"ksc"}, kOffsetAndLastLine, LrcToKsc},
+     kKscFilter, {U"ksc"}, kOffsetAndLastLine,
+     WithOffsetAndLastLine<ConvertLrcToKsc>},
     {"FrmLrcToTxt", "CmdLrcToTxt", "Corvane - LRC To TXT",
      "LRC --> TXT Converter", "LRC In", "TXT Out", 7605, 3375, kLrcFilter,
-     kTxtFilter, {U"txt"}, {"Chkbl", "Keep HeaderInfo"}, LrcToTxt},
+     kTxtFilter, {U"txt"}, {"Chkbl", "Keep HeaderInfo"},
+     WithCheckBox<ConvertLrcToTxt>},
     {"FrmLrcToLrc", "CmdLrcToLrc", "Corvane - LRC To LRC",
      "LRC Arrange (LRC To LRC)", "LRC In", "LRC Out", 7665, 3330, kLrcFilter,
-     kLrcFilter, {U"lrc", true}, {"Chkbl", "Keep HeaderInfo"}, LrcToLrc},
+     kLrcFilter, {U"lrc", true}, {"Chkbl", "Keep HeaderInfo"},
+     WithCheckBox<ArrangeLrc>},
     {"FrmLrcAdjust", "CmdLrcAdjuct", "Corvane - LRC Adjust",
      "LRC Adjust - 2 to 1", "LRC In", "LRC Out", 7665, 3330, kLrcFilter,
      kLrcFilter, {U"lrc", true},
      {"Chkbl", "Combine to the even lines", false, false, false, true},
-     LrcAdjust, true},
+     WithCheckBox<CombineLrcPairs>, true},
     {"FrmSrtToLrc", "CmdSrtToLrc", "Corvane - SRT To LRC",
      "SRT --> LRC Converter", "SRT In", "LRC Out", 7605, 3150, kSrtFilter,
      kLrcFilter, {U"lrc"}, {"Chkblkh", "各段字幕之间保留空行"}},
