@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "core/ui/converter_table.h"
@@ -171,6 +172,17 @@ void ConverterWindow::BuildButtons(int top) {
     if (services_.open_help) services_.open_help();
   });
   connect(buttons[2], &QPushButton::clicked, this, &QWidget::close);
+  // Keyboard users start from either path box (and leave with Escape).
+  connect(input_, &QLineEdit::returnPressed, this, &ConverterWindow::Start);
+  connect(output_, &QLineEdit::returnPressed, this, &ConverterWindow::Start);
+}
+
+void ConverterWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+  } else {
+    BackdropWindow::keyPressEvent(event);
+  }
 }
 
 void ConverterWindow::DeriveOutputPath() {

@@ -24,6 +24,9 @@ class ConverterWindow : public BackdropWindow {
  public:
   ConverterWindow(const ConverterRow& row, const ToolServices& services);
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void BuildPathRows(int first_row_top);
   void BuildOptionRow(int top);

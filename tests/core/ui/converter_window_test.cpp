@@ -275,6 +275,20 @@ class ConverterWindowTest : public QObject {
     QTRY_VERIFY(closed.isNull());
   }
 
+  void keyboardStartsWithEnterAndLeavesWithEscape() {
+    testing::WriteBytes(folder_ / "song.lrc", "[00:01.00]A\r\n");
+    options_->clipboard = false;
+    QPointer<QWidget> w = Open("FrmLrcToSrt");
+    QTest::keyClicks(Box(w, "Text1"), Path("song.lrc"));
+    QTest::keyClick(Box(w, "Text1"), Qt::Key_Return);
+    QCOMPARE(dialogs_->Messages(), QStringList{"Done!"});
+    QTRY_VERIFY(w.isNull());
+
+    QPointer<QWidget> left = Open("FrmLrcToSrt");
+    QTest::keyClick(Box(left, "Text1"), Qt::Key_Escape);
+    QTRY_VERIFY(left.isNull());
+  }
+
   void helpRunsTheShellsHelp() {
     int opened = 0;
     ToolServices services{dialogs_, options_, [&] { ++opened; }, folder_.path()};
