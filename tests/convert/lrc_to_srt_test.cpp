@@ -155,7 +155,7 @@ TEST_F(LrcToSrtTest, FailuresLeaveTheWorkFile) {
   }
 }
 
-TEST_F(LrcToSrtTest, FailsOnAMissingInputOrUnwritableOutput) {
+TEST_F(LrcToSrtTest, FailsOnAMissingInputOrAnUnwritableOutputOrWorkFolder) {
   EXPECT_EQ(ConvertLrcToSrt({Path("missing.lrc"), Path("out.srt")}, {},
                             folder_.path())
                 .kind,
@@ -163,6 +163,10 @@ TEST_F(LrcToSrtTest, FailsOnAMissingInputOrUnwritableOutput) {
   WriteBytes(folder_ / "song.lrc", "[00:01.00]A\r\n");
   EXPECT_EQ(ConvertLrcToSrt({Path("song.lrc"), Path("no/such/out.srt")}, {},
                             folder_.path())
+                .kind,
+            Outcome::Kind::kFailed);
+  EXPECT_EQ(ConvertLrcToSrt({Path("song.lrc"), Path("out.srt")}, {},
+                            folder_ / "no-work-folder")
                 .kind,
             Outcome::Kind::kFailed);
 }

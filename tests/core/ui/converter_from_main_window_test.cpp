@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
+#include <functional>
 
 #include "app/ui/frmmain.h"
 #include "app/ui/tool_table.h"
@@ -22,24 +24,44 @@ class ConverterFromMainWindowTest : public QObject {
   }
 
  private slots:
-  void converterButtonsOpenTheirWindowsAndComeBack() {
+  void everyEndingOfAConverterBringsTheMainWindowBack() {
     testing::TempFolder folder;
+    testing::WriteBytes(folder / "song.lrc", "[00:01.00]A\r\n");
     testing::ScriptedDialogs dialogs;
     Frmmain main(&dialogs, folder.path(), ToolTable());
     main.Start();
     QVERIFY(main.findChild<QPushButton*>("CmdLrcToSrt")->isEnabled());
 
-    for (int round = 0; round < 2; ++round) {
+    const std::function<void(QWidget*)> endings[] = {
+        [](QWidget* converter) {  // Back
+          QTest::mouseClick(converter->findChild<QPushButton*>("CmdExit"),
+                            Qt::LeftButton);
+        },
+        [](QWidget* converter) { converter->close(); },  // the close box
+        [&](QWidget* converter) {  // a finished conversion
+          converter->findChild<QLineEdit*>("Text1")->setText(
+              QString::fromStdString((folder / "song.lrc").string()));
+          QTest::mouseClick(converter->findChild<QPushButton*>("CmdStart"),
+                            Qt::LeftButton);
+        },
+        [&](QWidget* converter) {  // a failed one
+          converter->findChild<QLineEdit*>("Text1")->setText("/missing.lrc");
+          QTest::mouseClick(converter->findChild<QPushButton*>("CmdStart"),
+                            Qt::LeftButton);
+        },
+    };
+    for (const auto& end : endings) {
       QTest::mouseClick(main.findChild<QPushButton*>("CmdLrcToSrt"),
                         Qt::LeftButton);
       QPointer<QWidget> converter = TopLevel("FrmLrcToSrt");
       QVERIFY(converter);
       QVERIFY(!main.isVisible());
-      QTest::mouseClick(converter->findChild<QPushButton*>("CmdExit"),
-                        Qt::LeftButton);
+      end(converter);
       QTRY_VERIFY(converter.isNull());
       QTRY_VERIFY(main.isVisible());
     }
+    QCOMPARE(dialogs.Messages(),
+             (QStringList{"Done!", "Invalid LRC File or Disk I/O Error."}));
   }
 };
 
