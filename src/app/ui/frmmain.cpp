@@ -18,7 +18,7 @@
 namespace corvane {
 namespace {
 
-constexpr char kSupportAddress[] = "support@corvane.org";
+constexpr char kSupportAddress[] = "support@corvane.example.org";
 constexpr char kCredits[] =
     "Corvane: timed lyrics and subtitles, made by the Corvane team";
 
