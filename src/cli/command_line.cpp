@@ -23,7 +23,8 @@ void PrintHelp(std::ostream& out) {
     for (std::string_view flag : mode.options) {
       const OptionSpec* option = FindOption(flag);
       line += " [" + std::string(flag);
-      if (!option->value_name.empty()) line += " " + std::string(option->value_name);
+      if (!option->value_name.empty())
+        line += " " + std::string(option->value_name);
       line += "]";
     }
     out << line << "\n";
@@ -31,7 +32,8 @@ void PrintHelp(std::ostream& out) {
   out << "\nOptions:\n";
   for (const OptionSpec& option : AllOptions()) {
     std::string line = "  " + std::string(option.flag);
-    if (!option.value_name.empty()) line += " " + std::string(option.value_name);
+    if (!option.value_name.empty())
+      line += " " + std::string(option.value_name);
     line.resize(std::max<size_t>(line.size() + 1, 24), ' ');
     out << line << option.help << "\n";
   }
@@ -40,8 +42,7 @@ void PrintHelp(std::ostream& out) {
 }
 
 int UsageError(std::ostream& err, const std::string& problem) {
-  err << kProgram << ": " << problem << "\nTry '" << kProgram
-      << " --help'.\n";
+  err << kProgram << ": " << problem << "\nTry '" << kProgram << " --help'.\n";
   return kExitRefused;
 }
 
@@ -57,9 +58,8 @@ std::optional<ModeArguments> ParseModeArguments(
       paths.push_back(arguments[i]);
       continue;
     }
-    const bool accepted =
-        std::find(mode.options.begin(), mode.options.end(), argument) !=
-        mode.options.end();
+    const bool accepted = std::find(mode.options.begin(), mode.options.end(),
+                                    argument) != mode.options.end();
     if (!accepted) {
       problem = "mode " + std::string(mode.name) + " has no option " + argument;
       return std::nullopt;

@@ -26,34 +26,48 @@ const OptionSpec kOptions[] = {
 };
 
 const Mode kModes[] = {
-    {"lrc2srt", "LRC to SRT", {"--no-offset", "--last-line"},
+    {"lrc2srt",
+     "LRC to SRT",
+     {"--no-offset", "--last-line"},
      [](const ModeArguments& a, const std::filesystem::path& work) {
        return ConvertLrcToSrt(a.paths, TimedOptions(a), work);
      }},
-    {"lrc2ssa", "LRC to SSA", {"--no-offset", "--last-line"},
+    {"lrc2ssa",
+     "LRC to SSA",
+     {"--no-offset", "--last-line"},
      [](const ModeArguments& a, const std::filesystem::path& work) {
        return ConvertLrcToSsa(a.paths, TimedOptions(a), work);
      }},
-    {"lrc2smi", "LRC to SMI", {"--no-offset", "--single-line"},
+    {"lrc2smi",
+     "LRC to SMI",
+     {"--no-offset", "--single-line"},
      [](const ModeArguments& a, const std::filesystem::path& work) {
        LrcToSmiOptions options;
        options.keep_offset = !a.Has("--no-offset");
        if (a.Has("--single-line")) options.form = SmiForm::kSingleLine;
        return ConvertLrcToSmi(a.paths, options, work);
      }},
-    {"lrc2ksc", "LRC to KSC", {"--no-offset", "--last-line"},
+    {"lrc2ksc",
+     "LRC to KSC",
+     {"--no-offset", "--last-line"},
      [](const ModeArguments& a, const std::filesystem::path& work) {
        return ConvertLrcToKsc(a.paths, TimedOptions(a), work);
      }},
-    {"lrc2txt", "LRC to TXT", {"--keep-header"},
+    {"lrc2txt",
+     "LRC to TXT",
+     {"--keep-header"},
      [](const ModeArguments& a, const std::filesystem::path& work) {
        return ConvertLrcToTxt(a.paths, a.Has("--keep-header"), work);
      }},
-    {"lrc-arrange", "LRC Arrange", {"--keep-header"},
+    {"lrc-arrange",
+     "LRC Arrange",
+     {"--keep-header"},
      [](const ModeArguments& a, const std::filesystem::path& work) {
        return ArrangeLrc(a.paths, a.Has("--keep-header"), work);
      }},
-    {"lrc-2to1", "LRC 2-to-1", {"--even"},
+    {"lrc-2to1",
+     "LRC 2-to-1",
+     {"--even"},
      [](const ModeArguments& a, const std::filesystem::path& work) {
        return CombineLrcPairs(a.paths, a.Has("--even"), work);
      }},
@@ -70,17 +84,18 @@ std::u32string ModeArguments::ValueOr(std::string_view flag,
 std::span<const Mode> SingleFileModes() { return kModes; }
 
 const Mode* FindMode(std::string_view name) {
-  auto found = std::find_if(std::begin(kModes), std::end(kModes),
-                            [&](const Mode& mode) { return mode.name == name; });
+  auto found =
+      std::find_if(std::begin(kModes), std::end(kModes),
+                   [&](const Mode& mode) { return mode.name == name; });
   return found == std::end(kModes) ? nullptr : found;
 }
 
 std::span<const OptionSpec> AllOptions() { return kOptions; }
 
 const OptionSpec* FindOption(std::string_view flag) {
-  auto found =
-      std::find_if(std::begin(kOptions), std::end(kOptions),
-                   [&](const OptionSpec& option) { return option.flag == flag; });
+  auto found = std::find_if(
+      std::begin(kOptions), std::end(kOptions),
+      [&](const OptionSpec& option) { return option.flag == flag; });
   return found == std::end(kOptions) ? nullptr : found;
 }
 

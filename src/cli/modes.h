@@ -33,8 +33,8 @@ struct ModeArguments {
 
 // One single-file conversion mode: a row of the command line's table.
 struct Mode {
-  std::string_view name;  // "lrc2srt"
-  std::string_view title;  // "LRC to SRT"
+  std::string_view name;                  // "lrc2srt"
+  std::string_view title;                 // "LRC to SRT"
   std::vector<std::string_view> options;  // flags from AllOptions()
   Outcome (*run)(const ModeArguments& arguments,
                  const std::filesystem::path& work_folder);

@@ -15,8 +15,8 @@ namespace corvane {
 // the command line only differ in how they show it.
 
 struct LrcTimedOptions {
-  bool keep_offset = true;                  // "Keep offset"
-  std::u32string last_line_seconds = U"10"; // how long the last line lasts
+  bool keep_offset = true;                   // "Keep offset"
+  std::u32string last_line_seconds = U"10";  // how long the last line lasts
 };
 
 struct LrcToSmiOptions {

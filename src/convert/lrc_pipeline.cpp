@@ -11,8 +11,9 @@
 namespace corvane {
 
 LrcExpansion ExpandLrcRecords(
-    const std::filesystem::path& input, const std::filesystem::path& work_folder,
-    size_t record_limit, LrcTagScan scan,
+    const std::filesystem::path& input,
+    const std::filesystem::path& work_folder, size_t record_limit,
+    LrcTagScan scan,
     const std::function<void(const std::u32string&)>& on_header_line) {
   LrcExpansion result;
   LineReader in(input);
@@ -43,8 +44,8 @@ LrcExpansion ExpandLrcRecords(
 }
 
 LrcRecords ReadLrcRecords(
-    const std::filesystem::path& input, const std::filesystem::path& work_folder,
-    size_t record_limit,
+    const std::filesystem::path& input,
+    const std::filesystem::path& work_folder, size_t record_limit,
     const std::function<void(const std::u32string&)>& on_header_line) {
   const LrcExpansion expansion = ExpandLrcRecords(
       input, work_folder, record_limit, ScanTags, on_header_line);

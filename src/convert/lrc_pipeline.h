@@ -36,16 +36,17 @@ using LrcTagScan = std::vector<TagFields> (*)(std::u32string_view, bool&);
 // for an unreadable input or work folder, a line that is only "[", or more
 // records than record_limit.
 LrcExpansion ExpandLrcRecords(
-    const std::filesystem::path& input, const std::filesystem::path& work_folder,
-    size_t record_limit, LrcTagScan scan,
+    const std::filesystem::path& input,
+    const std::filesystem::path& work_folder, size_t record_limit,
+    LrcTagScan scan,
     const std::function<void(const std::u32string&)>& on_header_line = {});
 
 // ExpandLrcRecords with the standard scan, then the records read back from
 // corvane.tmp as numbers. Also throws Failure for a time that is not a
 // number.
 LrcRecords ReadLrcRecords(
-    const std::filesystem::path& input, const std::filesystem::path& work_folder,
-    size_t record_limit,
+    const std::filesystem::path& input,
+    const std::filesystem::path& work_folder, size_t record_limit,
     const std::function<void(const std::u32string&)>& on_header_line = {});
 
 // The three-pass exchange sort: by minutes, then seconds within equal

@@ -22,7 +22,8 @@ std::u32string FieldReader::ReadField() {
   size_t end;
   if (position_ < line_.size() && line_[position_] == U'"') {
     const size_t close = line_.find(U'"', position_ + 1);
-    const size_t value_end = close == std::u32string::npos ? line_.size() : close;
+    const size_t value_end =
+        close == std::u32string::npos ? line_.size() : close;
     field = line_.substr(position_ + 1, value_end - position_ - 1);
     // Whatever stands between the closing quote and the comma is dropped.
     end = value_end == line_.size() ? value_end : line_.find(U',', value_end);

@@ -131,7 +131,9 @@ long long IntFloor(double value) {
   return static_cast<long long>(std::floor(value));
 }
 
-long long Fix(double value) { return static_cast<long long>(std::trunc(value)); }
+long long Fix(double value) {
+  return static_cast<long long>(std::trunc(value));
+}
 
 long long RoundHalfEven(double value) {
   return static_cast<long long>(std::nearbyint(value));

@@ -22,9 +22,9 @@ std::optional<std::u32string> DeriveOutputPath(
                                  : DropLast(input, 3) + naming.extension;
   }
   const size_t separator = input.rfind(kSeparator);
-  const std::u32string_view name =
-      separator == std::u32string_view::npos ? input
-                                             : input.substr(separator + 1);
+  const std::u32string_view name = separator == std::u32string_view::npos
+                                       ? input
+                                       : input.substr(separator + 1);
   // The name ends in ".xxx", so it has at least four characters.
   return naming.new_lrc_suffix
              ? *user_folder + DropLast(name, 4) + U".lrc"

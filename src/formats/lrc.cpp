@@ -40,9 +40,9 @@ std::vector<TagFields> ReadTags(std::u32string_view line, const TagShape& shape,
     TagFields tag;
     tag.minutes = Mid(line, q + shape.minutes - 1, shape.minute_digits);
     if (shape.hours != 0) {
-      const double minutes = LeadingNumber(Mid(line, q + shape.hours - 1, 2)) *
-                                 60 +
-                             LeadingNumber(tag.minutes);
+      const double minutes =
+          LeadingNumber(Mid(line, q + shape.hours - 1, 2)) * 60 +
+          LeadingNumber(tag.minutes);
       tag.minutes = NumberToText(minutes);
     }
     tag.seconds = Mid(line, q + shape.seconds - 1, 2);
@@ -80,7 +80,8 @@ LrcLineKind ClassifyLrcLine(std::u32string_view line) {
 }
 
 double ReadOffsetHeader(std::u32string_view line, double current_shift) {
-  if (line.size() < 9 || line.substr(0, 8) != U"[offset:" || At(line, 9) == U']') {
+  if (line.size() < 9 || line.substr(0, 8) != U"[offset:" ||
+      At(line, 9) == U']') {
     return current_shift;
   }
   // From the 9th character to the end, less the last character.
@@ -113,10 +114,10 @@ std::vector<TagFields> ScanTagsExtended(std::u32string_view line,
     size_t positions[4];
   };
   static const ExtraShape kExtraShapes[] = {
-      {{11, 0, 2, 3, 6, 9}, U":.]", {5, 8, 11, 0}},       // [mmm:ss.xx]
-      {{13, 2, 5, 2, 8, 11}, U"::.]", {4, 7, 10, 13}},    // [hh:mm:ss.xx]
-      {{8, 0, 2, 3, 6, 0}, U":]", {5, 8, 0, 0}},          // [mmm:ss]
-      {{10, 2, 5, 2, 8, 0}, U"::]", {4, 7, 10, 0}},       // [hh:mm:ss]
+      {{11, 0, 2, 3, 6, 9}, U":.]", {5, 8, 11, 0}},     // [mmm:ss.xx]
+      {{13, 2, 5, 2, 8, 11}, U"::.]", {4, 7, 10, 13}},  // [hh:mm:ss.xx]
+      {{8, 0, 2, 3, 6, 0}, U":]", {5, 8, 0, 0}},        // [mmm:ss]
+      {{10, 2, 5, 2, 8, 0}, U"::]", {4, 7, 10, 0}},     // [hh:mm:ss]
   };
   for (const ExtraShape& extra : kExtraShapes) {
     bool matches = true;

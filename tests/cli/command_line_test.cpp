@@ -58,9 +58,8 @@ TEST_F(CommandLineTest, StatusTellsRefusedFromFailed) {
   EXPECT_EQ(Run({"lrc2srt", File("bad.lrc"), File("a.txt")}), 2);
   EXPECT_EQ(err_.str(), "Please select the right file For Input & output\n");
 
-  EXPECT_EQ(Run({"lrc2srt", File("bad.lrc"), File("a.srt"), "--last-line",
-                 "61"}),
-            2);
+  EXPECT_EQ(
+      Run({"lrc2srt", File("bad.lrc"), File("a.srt"), "--last-line", "61"}), 2);
   EXPECT_EQ(err_.str(), "请输入 0-60 的数字\n");
   EXPECT_EQ(out_.str(), "");
 }
@@ -88,10 +87,9 @@ TEST_F(CommandLineTest, HelpListsEveryMode) {
 
 // The real executable, for what only a process shows: its exit status.
 int RunExecutable(const std::string& arguments, std::string& output) {
-  FILE* pipe = popen((std::string(CORVANE_CONVERT_EXE) + " " + arguments +
-                      " 2>&1")
-                         .c_str(),
-                     "r");
+  FILE* pipe = popen(
+      (std::string(CORVANE_CONVERT_EXE) + " " + arguments + " 2>&1").c_str(),
+      "r");
   char buffer[256];
   output.clear();
   while (fgets(buffer, sizeof(buffer), pipe)) output += buffer;

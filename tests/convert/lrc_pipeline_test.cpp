@@ -37,9 +37,9 @@ TEST(SortRecordsTest, SortsByMinutesSecondsAndHundredths) {
   std::vector<TimedLine> records = {At(1, 0, 0), At(0, 59, 99), At(0, 59, 5),
                                     At(0, 3, 50), At(10, 0, 0)};
   SortRecords(records);
-  EXPECT_EQ(records, (std::vector<TimedLine>{At(0, 3, 50), At(0, 59, 5),
-                                             At(0, 59, 99), At(1, 0, 0),
-                                             At(10, 0, 0)}));
+  EXPECT_EQ(records,
+            (std::vector<TimedLine>{At(0, 3, 50), At(0, 59, 5), At(0, 59, 99),
+                                    At(1, 0, 0), At(10, 0, 0)}));
 }
 
 TEST(ApplyOffsetTest, ShiftsWithOneCarryAndStopsAtZero) {
@@ -89,9 +89,9 @@ TEST(ReadLrcRecordsTest, ExpandsTagsKeepsTheLastOffsetAndHandsOnHeaders) {
       folder / "in.lrc", folder.path(), 10,
       [&](const std::u32string& line) { headers.push_back(line); });
   EXPECT_EQ(lrc.shift_ms, 200);
-  EXPECT_EQ(lrc.records,
-            (std::vector<TimedLine>{At(0, 10, 0, U"Refrain"),
-                                    At(1, 10, 0, U"Refrain"), At(0, 30, 0, U" ")}));
+  EXPECT_EQ(lrc.records, (std::vector<TimedLine>{At(0, 10, 0, U"Refrain"),
+                                                 At(1, 10, 0, U"Refrain"),
+                                                 At(0, 30, 0, U" ")}));
   EXPECT_EQ(headers, (std::vector<std::u32string>{
                          U"[ti:Song] ", U"[offset:100] ", U"[offset:-200] "}));
   // The work file holds the tag characters as found.
@@ -103,8 +103,7 @@ TEST(ReadLrcRecordsTest, ExpandsTagsKeepsTheLastOffsetAndHandsOnHeaders) {
 TEST(ReadLrcRecordsTest, Failures) {
   TempFolder folder;
   const std::string bad_inputs[] = {
-      "[1a:23.45]x\r\n",
-      "[00:01.00]a\r\n[\r\n",
+      "[1a:23.45]x\r\n", "[00:01.00]a\r\n[\r\n",
       "[00:01.00]a\r\n[00:02.00]b\r\n[00:03.00]c\r\n",  // one record too many
   };
   for (const std::string& input : bad_inputs) {

@@ -118,10 +118,14 @@ TEST_F(LrcToSrtTest, RefusesBadPathsAndDurationsBeforeTouchingFiles) {
   struct Case {
     std::u32string input, output, duration, message;
   } cases[] = {
-      {U"", U"a.srt", U"10", U"Please select the right file For Input & output"},
-      {U"a.lrc", U"", U"10", U"Please select the right file For Input & output"},
-      {U"a.txt", U"a.srt", U"10", U"Please select the right file For Input & output"},
-      {U"a.lrc", U"a.ssa", U"10", U"Please select the right file For Input & output"},
+      {U"", U"a.srt", U"10",
+       U"Please select the right file For Input & output"},
+      {U"a.lrc", U"", U"10",
+       U"Please select the right file For Input & output"},
+      {U"a.txt", U"a.srt", U"10",
+       U"Please select the right file For Input & output"},
+      {U"a.lrc", U"a.ssa", U"10",
+       U"Please select the right file For Input & output"},
       {U"a.lrc", U"a.srt", U"60.5", U"请输入 0-60 的数字"},
       {U"a.lrc", U"a.srt", U"-1", U"请输入 0-60 的数字"},
   };
@@ -137,9 +141,9 @@ TEST_F(LrcToSrtTest, RefusesBadPathsAndDurationsBeforeTouchingFiles) {
 TEST_F(LrcToSrtTest, ExtensionsAreCheckedWithoutCaseOrDot) {
   WriteBytes(folder_ / "SONG.LRC", "[00:01.00]A\r\n");
   WriteBytes(folder_ / "songlrc", "[00:01.00]A\r\n");
-  EXPECT_TRUE(ConvertLrcToSrt({Path("SONG.LRC"), Path("out.SRT")}, {},
-                              folder_.path())
-                  .done());
+  EXPECT_TRUE(
+      ConvertLrcToSrt({Path("SONG.LRC"), Path("out.SRT")}, {}, folder_.path())
+          .done());
   EXPECT_TRUE(
       ConvertLrcToSrt({Path("songlrc"), Path("outsrt")}, {}, folder_.path())
           .done());

@@ -22,10 +22,10 @@ TEST(DeriveOutputPathTest, FollowsTheInputAsItIsTyped) {
     outputs.push_back(output);
   }
   // Nothing until the fourth character from the end is the dot.
-  EXPECT_EQ(outputs[6], U"unchanged");   // "/a/song"
-  EXPECT_EQ(outputs[7], U"unchanged");   // "/a/song."
-  EXPECT_EQ(outputs[8], U"unchanged");   // "/a/song.l"
-  EXPECT_EQ(outputs[9], U"unchanged");   // "/a/song.lr"
+  EXPECT_EQ(outputs[6], U"unchanged");  // "/a/song"
+  EXPECT_EQ(outputs[7], U"unchanged");  // "/a/song."
+  EXPECT_EQ(outputs[8], U"unchanged");  // "/a/song.l"
+  EXPECT_EQ(outputs[9], U"unchanged");  // "/a/song.lr"
   EXPECT_EQ(outputs[10], U"/a/song.srt");
 }
 

@@ -23,7 +23,11 @@ TEST(TextCodecTest, Utf8CharactersAreCodePoints) {
 
 TEST(TextCodecTest, BytesThatDoNotDecodeSurviveTheRoundTrip) {
   const std::string samples[] = {
-      "\xFF", "\xC0\x80", "\xED\xA0\x80", "\xE6\xAD", "\xF4\x90\x80\x80",
+      "\xFF",
+      "\xC0\x80",
+      "\xED\xA0\x80",
+      "\xE6\xAD",
+      "\xF4\x90\x80\x80",
       "\xB8\xE8\xC3\xFB",  // GBK bytes read as UTF-8
   };
   auto codec = MakeUtf8Codec();
@@ -111,8 +115,8 @@ TEST(LineWriterTest, AFileRewrittenInPlaceIsReplacedOnlyWhenComplete) {
   TempFolder folder;
   WriteBytes(folder / "song.lrc", "original\r\n");
   {
-    LineWriter unfinished = OpenOutputOverInput(folder / "song.lrc",
-                                                folder / "song.lrc");
+    LineWriter unfinished =
+        OpenOutputOverInput(folder / "song.lrc", folder / "song.lrc");
     unfinished.WriteLine(U"half");
   }  // dropped, as when a conversion fails half-way
   EXPECT_EQ(ReadBytes(folder / "song.lrc"), "original\r\n");
@@ -120,8 +124,8 @@ TEST(LineWriterTest, AFileRewrittenInPlaceIsReplacedOnlyWhenComplete) {
                           std::filesystem::directory_iterator()),
             1);
 
-  LineWriter finished = OpenOutputOverInput(folder / "song.lrc",
-                                            folder / "song.lrc");
+  LineWriter finished =
+      OpenOutputOverInput(folder / "song.lrc", folder / "song.lrc");
   finished.WriteLine(U"new");
   finished.Close();
   EXPECT_EQ(ReadBytes(folder / "song.lrc"), "new\r\n");

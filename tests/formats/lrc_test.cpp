@@ -32,14 +32,14 @@ TEST(LrcLineTest, OffsetHeader) {
     std::u32string line;
     double shift;
   } cases[] = {
-      {U"[offset:500] ", -500},     {U"[offset:+500] ", -500},
-      {U"[offset: 500 ] ", -500},   {U"[offset:-1234] ", 1234},
-      {U"[offset:abc] ", 0},        {U"[offset:] ", 7},
-      {U"[Offset:500] ", 7},        {U"[OFFSET:500] ", 7},
-      {U"[ti:500] ", 7},            {U"[offset:", 7},
+      {U"[offset:500] ", -500},   {U"[offset:+500] ", -500},
+      {U"[offset: 500 ] ", -500}, {U"[offset:-1234] ", 1234},
+      {U"[offset:abc] ", 0},      {U"[offset:] ", 7},
+      {U"[Offset:500] ", 7},      {U"[OFFSET:500] ", 7},
+      {U"[ti:500] ", 7},          {U"[offset:", 7},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ReadOffsetHeader(c.line, 7), c.shift) ;
+    EXPECT_EQ(ReadOffsetHeader(c.line, 7), c.shift);
   }
 }
 

@@ -11,9 +11,9 @@ namespace corvane {
 
 // What a converter window's option controls hold when Start is pressed.
 struct ConverterOptionValues {
-  bool ticked = false;          // the window's check box
-  std::u32string last_line;     // TxtLastLine
-  int form_index = 0;           // CmbMode's selected position
+  bool ticked = false;       // the window's check box
+  std::u32string last_line;  // TxtLastLine
+  int form_index = 0;        // CmbMode's selected position
 };
 
 using ConvertFunction = Outcome (*)(const ConversionPaths& paths,
@@ -25,16 +25,16 @@ struct ConverterOptions {
   const char* check_name = nullptr;  // "Chkpy", "Chkbl" or "Chkblkh"
   const char* check_caption = nullptr;
   bool check_default = false;
-  bool last_line = false;   // TxtLastLine "10" labelled by LblLastLine
-  bool form_list = false;   // CmbMode labelled by LblMode
-  bool tip_label = false;   // LblTip, the status label of LRC 2-to-1
+  bool last_line = false;  // TxtLastLine "10" labelled by LblLastLine
+  bool form_list = false;  // CmbMode labelled by LblMode
+  bool tip_label = false;  // LblTip, the status label of LRC 2-to-1
 
   bool any() const { return check_name || last_line || form_list; }
 };
 
 // One of the 17 converter windows.
 struct ConverterRow {
-  const char* name;  // the window's objectName, "FrmLrcToSrt"
+  const char* name;         // the window's objectName, "FrmLrcToSrt"
   const char* main_button;  // the main window's button, "CmdLrcToSrt"
   const char* caption;
   const char* title;

@@ -4,8 +4,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 
 #include "core/ui/converter_table.h"
@@ -81,7 +81,8 @@ void ConverterWindow::BuildPathRows(int first_row_top) {
       ->setGeometry(TwipsRect(kLabelLeft, first_row_top + 60, 1215, 255));
   input_ = new PathLineEdit(this);
   input_->setObjectName("Text1");
-  input_->setGeometry(TwipsRect(kBoxLeft, first_row_top, kBoxWidth, kRowHeight));
+  input_->setGeometry(
+      TwipsRect(kBoxLeft, first_row_top, kBoxWidth, kRowHeight));
   Button(this, "CmdFile1", "Browse...",
          TwipsRect(kBrowseLeft, first_row_top, kBrowseWidth, kRowHeight));
 
@@ -120,7 +121,8 @@ void ConverterWindow::BuildOptionRow(int top) {
         "QPushButton:checked { background: #d0d0d0; border: 2px inset "
         "#404040; }");
     check->adjustSize();
-    check->setGeometry(Twips(left), Twips(top), check->width(), Twips(kRowHeight));
+    check->setGeometry(Twips(left), Twips(top), check->width(),
+                       Twips(kRowHeight));
     left += check->width() * 15 + 240;
     check_ = check;
   }
@@ -163,9 +165,9 @@ void ConverterWindow::BuildButtons(int top) {
   const char* captions[] = {"Start", "Help", "Back"};
   QPushButton* buttons[3];
   for (int i = 0; i < 3; ++i) {
-    buttons[i] = Button(this, names[i], captions[i],
-                        TwipsRect(kButtonLefts[i], top, kButtonWidth,
-                                  kButtonHeight));
+    buttons[i] =
+        Button(this, names[i], captions[i],
+               TwipsRect(kButtonLefts[i], top, kButtonWidth, kButtonHeight));
   }
   connect(buttons[0], &QPushButton::clicked, this, &ConverterWindow::Start);
   connect(buttons[1], &QPushButton::clicked, this, [this] {
@@ -220,7 +222,8 @@ void ConverterWindow::BrowseOutput() {
     if (name.isEmpty()) return;
     QFile existing(name);
     if (existing.open(QIODevice::ReadOnly) &&
-        !services_.dialogs->AskYesNo(this, "File already existed. Overwrite?")) {
+        !services_.dialogs->AskYesNo(this,
+                                     "File already existed. Overwrite?")) {
       continue;
     }
     last_output_name_ = name;
@@ -241,7 +244,7 @@ void ConverterWindow::Start() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const Outcome outcome =
       row_.convert({ToText(input_->text()), ToText(output_->text())},
-                    OptionValues(), services_.program_folder);
+                   OptionValues(), services_.program_folder);
   QApplication::restoreOverrideCursor();
 
   const QString message = ToQString(outcome.message);
@@ -257,7 +260,8 @@ void ConverterWindow::Start() {
       if (tip_) {
         tip_->setText(message);
       } else {
-        services_.dialogs->ShowMessage(this, message, MessageIcon::kInformation);
+        services_.dialogs->ShowMessage(this, message,
+                                       MessageIcon::kInformation);
       }
       if (services_.options && services_.options->CopyOutputPathToClipboard()) {
         QApplication::clipboard()->setText(output_->text());

@@ -41,8 +41,8 @@ class ConverterWindow : public BackdropWindow {
   const ConverterRow& row_;
   ToolServices services_;
 
-  PathLineEdit* input_ = nullptr;   // Text1
-  QLineEdit* output_ = nullptr;     // Text2
+  PathLineEdit* input_ = nullptr;  // Text1
+  QLineEdit* output_ = nullptr;    // Text2
   QAbstractButton* check_ = nullptr;
   QLineEdit* last_line_ = nullptr;  // TxtLastLine
   QComboBox* form_ = nullptr;       // CmbMode

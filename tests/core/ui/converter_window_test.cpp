@@ -1,3 +1,5 @@
+#include "core/ui/converter_window.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -9,7 +11,6 @@
 #include <QtTest>
 
 #include "core/ui/converter_table.h"
-#include "core/ui/converter_window.h"
 #include "support/temp_folder.h"
 #include "support/ui/scripted_dialogs.h"
 
@@ -39,7 +40,8 @@ class ConverterWindowTest : public QObject {
 
   QPointer<QWidget> Open(const char* name) {
     ToolServices services{dialogs_, options_, {}, folder_.path()};
-    QPointer<QWidget> window = new ConverterWindow(*FindConverter(name), services);
+    QPointer<QWidget> window =
+        new ConverterWindow(*FindConverter(name), services);
     window->show();
     return window;
   }
@@ -82,13 +84,15 @@ class ConverterWindowTest : public QObject {
     QTest::newRow("beside") << "FrmLrcToSrt" << false << "/a/song.lrc"
                             << "/a/song.srt";
     QTest::newRow("four-letter extension")
-        << "FrmLrcToSrt" << false << "/a/song.lrcx" << "/a/song.srt";
+        << "FrmLrcToSrt" << false << "/a/song.lrcx"
+        << "/a/song.srt";
     QTest::newRow("user folder") << "FrmLrcToSrt" << true << "/a/song.lrc"
                                  << "/out/song.srt";
     QTest::newRow("arrange beside") << "FrmLrcToLrc" << false << "/a/song.lrc"
                                     << "/a/song-new.lrc";
     QTest::newRow("arrange in user folder")
-        << "FrmLrcToLrc" << true << "/a/song.lrc" << "/out/song.lrc";
+        << "FrmLrcToLrc" << true << "/a/song.lrc"
+        << "/out/song.lrc";
     QTest::newRow("smi") << "FrmLrcToSmi" << false << "/a/song.lrc"
                          << "/a/song.smi";
   }
@@ -116,8 +120,8 @@ class ConverterWindowTest : public QObject {
   void dropTakesTheFirstFileAndOnlyTheInputAcceptsDrops() {
     QPointer<QWidget> w = Open("FrmLrcToSrt");
     QMimeData files;
-    files.setUrls({QUrl::fromLocalFile("/a/one.lrc"),
-                   QUrl::fromLocalFile("/a/two.lrc")});
+    files.setUrls(
+        {QUrl::fromLocalFile("/a/one.lrc"), QUrl::fromLocalFile("/a/two.lrc")});
     Drop(Box(w, "Text1"), &files);
     QCOMPARE(Box(w, "Text1")->text(), QString("/a/one.lrc"));
     QCOMPARE(Box(w, "Text2")->text(), QString("/a/one.srt"));
@@ -186,7 +190,8 @@ class ConverterWindowTest : public QObject {
   void optionControlsStartAtTheirDefaults() {
     QPointer<QWidget> srt = Open("FrmLrcToSrt");
     QVERIFY(srt->findChild<QPushButton*>("Chkpy")->isChecked());
-    QCOMPARE(srt->findChild<QPushButton*>("Chkpy")->text(), QString("Keep offset"));
+    QCOMPARE(srt->findChild<QPushButton*>("Chkpy")->text(),
+             QString("Keep offset"));
     QCOMPARE(Box(srt, "TxtLastLine")->text(), QString("10"));
     QCOMPARE(srt->findChild<QLabel*>("LblLastLine")->text(),
              QString("The lasting time of the end line (sec.)<=60"));
@@ -245,7 +250,8 @@ class ConverterWindowTest : public QObject {
   }
 
   void optionControlsReachTheConversion() {
-    testing::WriteBytes(folder_ / "song.lrc", "[offset:500]\r\n[00:01.00]A\r\n");
+    testing::WriteBytes(folder_ / "song.lrc",
+                        "[offset:500]\r\n[00:01.00]A\r\n");
     QPointer<QWidget> w = Open("FrmLrcToSrt");
     Box(w, "Text1")->setText(Path("song.lrc"));
     Click(w, "Chkpy");
@@ -291,7 +297,8 @@ class ConverterWindowTest : public QObject {
 
   void helpRunsTheShellsHelp() {
     int opened = 0;
-    ToolServices services{dialogs_, options_, [&] { ++opened; }, folder_.path()};
+    ToolServices services{dialogs_, options_, [&] { ++opened; },
+                          folder_.path()};
     ConverterWindow window(*FindConverter("FrmLrcToSrt"), services);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     Click(&window, "CmdHelp");
@@ -303,7 +310,8 @@ class ConverterWindowTest : public QObject {
       QPointer<QWidget> w = Open(row.name);
       QCOMPARE(w->objectName(), QString(row.name));
       QCOMPARE(w->findChild<QLabel*>("LblTitle")->text(), QString(row.title));
-      QVERIFY(w->findChild<QLabel*>("LblTitle")->geometry().right() <= w->width());
+      QVERIFY(w->findChild<QLabel*>("LblTitle")->geometry().right() <=
+              w->width());
       QCOMPARE(w->size(), QSize(row.width_twips / 15, row.height_twips / 15));
       delete w;
     }

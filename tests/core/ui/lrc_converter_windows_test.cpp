@@ -82,7 +82,10 @@ class LrcConverterWindowsTest : public QObject {
     const Case cases[] = {
         {"FrmLrcToSsa", "[offset:1000]\r\n[00:05.00]A\r\n", "s.ssa", untick,
          "Dialogue: 0,0:00:05.00,0:00:15.00,"},
-        {"FrmLrcToSsa", "[offset:1000]\r\n[00:05.00]A\r\n", "s.ssa", {},
+        {"FrmLrcToSsa",
+         "[offset:1000]\r\n[00:05.00]A\r\n",
+         "s.ssa",
+         {},
          "Dialogue: 0,0:00:04.00,0:00:14.00,"},
         {"FrmLrcToKsc", "[00:05.00]A\r\n", "s.ksc",
          [](QWidget* w) {
@@ -150,9 +153,9 @@ class LrcConverterWindowsTest : public QObject {
       QCOMPARE(main.findChild<QPushButton*>(row.main_button)->isEnabled(),
                row.convert != nullptr);
     }
-    for (const char* button : {"CmdLrcToTxt", "CmdLrcToSrt", "CmdLrcToLrc",
-                               "CmdLrcToSmi", "CmdLrcToSsa", "CmdLrcToKsc",
-                               "CmdLrcAdjuct"}) {
+    for (const char* button :
+         {"CmdLrcToTxt", "CmdLrcToSrt", "CmdLrcToLrc", "CmdLrcToSmi",
+          "CmdLrcToSsa", "CmdLrcToKsc", "CmdLrcAdjuct"}) {
       QVERIFY2(main.findChild<QPushButton*>(button)->isEnabled(), button);
     }
   }

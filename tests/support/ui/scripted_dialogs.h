@@ -12,7 +12,14 @@ namespace corvane::testing {
 // One dialog the window under test asked for.
 struct DialogCall {
   enum Kind {
-    kMessage, kYesNo, kText, kOpenFile, kOpenFiles, kSaveFile, kFolder, kFont
+    kMessage,
+    kYesNo,
+    kText,
+    kOpenFile,
+    kOpenFiles,
+    kSaveFile,
+    kFolder,
+    kFont
   };
   Kind kind;
   QString text;    // message, question or prompt
