@@ -19,6 +19,12 @@ std::string ReadBytes(const std::filesystem::path& path) {
   return bytes;
 }
 
+// Whether two paths name the same existing file.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code error;
+  return std::filesystem::equivalent(a, b, error) && !error;
+}
+
 }  // namespace
 
 LineReader::LineReader(const std::filesystem::path& path,
@@ -90,11 +96,6 @@ LineWriter OpenOutputOverInput(const std::filesystem::path& input,
   return LineWriter(output, SystemCodec(),
                     SameFile(input, output) ? LineWriter::Mode::kReplaceOnClose
                                             : LineWriter::Mode::kDirect);
-}
-
-bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
-  std::error_code error;
-  return std::filesystem::equivalent(a, b, error) && !error;
 }
 
 std::vector<std::u32string> ReadAllLines(const std::filesystem::path& path) {

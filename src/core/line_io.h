@@ -75,9 +75,6 @@ class LineWriter {
 LineWriter OpenOutputOverInput(const std::filesystem::path& input,
                                const std::filesystem::path& output);
 
-// Whether two paths name the same existing file.
-bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
-
 // Every line of a file, by LineReader's rules.
 std::vector<std::u32string> ReadAllLines(const std::filesystem::path& path);
 

@@ -226,7 +226,6 @@ void ConverterWindow::BrowseOutput() {
                                      "File already existed. Overwrite?")) {
       continue;
     }
-    last_output_name_ = name;
     output_->setText(name);
     return;
   }

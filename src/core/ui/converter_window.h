@@ -48,7 +48,6 @@ class ConverterWindow : public BackdropWindow {
   QComboBox* form_ = nullptr;       // CmbMode
   QLabel* tip_ = nullptr;           // LblTip
   QString last_input_name_;
-  QString last_output_name_;
 };
 
 // Makes the named converter window, or returns null when its conversion is
