@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/ui/converter_table.h"
-#include "core/ui/converter_window.h"
+#include "convert/ui/converter_table.h"
+#include "convert/ui/converter_window.h"
 
 namespace corvane {
 namespace {

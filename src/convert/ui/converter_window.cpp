@@ -1,4 +1,4 @@
-#include "core/ui/converter_window.h"
+#include "convert/ui/converter_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/ui/converter_table.h"
+#include "convert/ui/converter_table.h"
 #include "core/ui/path_line_edit.h"
 
 namespace corvane {

@@ -1,10 +1,10 @@
-#ifndef CORVANE_CORE_UI_CONVERTER_TABLE_H_
-#define CORVANE_CORE_UI_CONVERTER_TABLE_H_
+#ifndef CORVANE_CONVERT_UI_CONVERTER_TABLE_H_
+#define CORVANE_CONVERT_UI_CONVERTER_TABLE_H_
 
 #include <span>
 #include <string_view>
 
-#include "core/ui/converter_row.h"
+#include "convert/ui/converter_row.h"
 
 namespace corvane {
 
@@ -16,4 +16,4 @@ const ConverterRow* FindConverter(std::string_view window_name);
 
 }  // namespace corvane
 
-#endif  // CORVANE_CORE_UI_CONVERTER_TABLE_H_
+#endif  // CORVANE_CONVERT_UI_CONVERTER_TABLE_H_

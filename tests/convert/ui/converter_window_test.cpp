@@ -1,4 +1,4 @@
-#include "core/ui/converter_window.h"
+#include "convert/ui/converter_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "core/ui/converter_table.h"
+#include "convert/ui/converter_table.h"
 #include "support/temp_folder.h"
 #include "support/ui/scripted_dialogs.h"
 

@@ -10,8 +10,8 @@
 
 #include "app/ui/frmmain.h"
 #include "app/ui/tool_table.h"
-#include "core/ui/converter_table.h"
-#include "core/ui/converter_window.h"
+#include "convert/ui/converter_table.h"
+#include "convert/ui/converter_window.h"
 #include "support/temp_folder.h"
 #include "support/ui/scripted_dialogs.h"
 

@@ -1,7 +1,7 @@
-#ifndef CORVANE_CORE_UI_CONVERTER_WINDOW_H_
-#define CORVANE_CORE_UI_CONVERTER_WINDOW_H_
+#ifndef CORVANE_CONVERT_UI_CONVERTER_WINDOW_H_
+#define CORVANE_CONVERT_UI_CONVERTER_WINDOW_H_
 
-#include "core/ui/converter_row.h"
+#include "convert/ui/converter_row.h"
 #include "core/ui/tool_services.h"
 #include "core/ui/window_look.h"
 
@@ -57,4 +57,4 @@ QWidget* MakeConverterWindow(std::string_view window_name,
 
 }  // namespace corvane
 
-#endif  // CORVANE_CORE_UI_CONVERTER_WINDOW_H_
+#endif  // CORVANE_CONVERT_UI_CONVERTER_WINDOW_H_

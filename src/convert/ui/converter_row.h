@@ -1,5 +1,5 @@
-#ifndef CORVANE_CORE_UI_CONVERTER_ROW_H_
-#define CORVANE_CORE_UI_CONVERTER_ROW_H_
+#ifndef CORVANE_CONVERT_UI_CONVERTER_ROW_H_
+#define CORVANE_CONVERT_UI_CONVERTER_ROW_H_
 
 #include <filesystem>
 #include <string>
@@ -56,4 +56,4 @@ struct ConverterRow {
 
 }  // namespace corvane
 
-#endif  // CORVANE_CORE_UI_CONVERTER_ROW_H_
+#endif  // CORVANE_CONVERT_UI_CONVERTER_ROW_H_

@@ -1,4 +1,4 @@
-#include "core/ui/converter_table.h"
+#include "convert/ui/converter_table.h"
 
 #include <algorithm>
 
