@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "cli/batch_forms.h"
 #include "cli/modes.h"
 #include "core/text_codec.h"
 
@@ -37,8 +38,10 @@ void PrintHelp(std::ostream& out) {
     line.resize(std::max<size_t>(line.size() + 1, 24), ' ');
     out << line << option.help << "\n";
   }
-  out << "\nExit status: 0 done, 1 the conversion failed, 2 refused before "
-         "starting\n(a path or value check, or a usage error).\n";
+  PrintBatchFormsHelp(out);
+  out << "\nExit status: 0 done, 1 the conversion failed (in a batch: any "
+         "file failed),\n2 refused before starting (a path or value check, "
+         "or a usage error).\n";
 }
 
 int UsageError(std::ostream& err, const std::string& problem) {
@@ -92,6 +95,10 @@ int RunCommandLine(const std::vector<std::u32string>& arguments,
     PrintHelp(out);
     return kExitDone;
   }
+  const std::span<const std::u32string> rest(arguments.begin() + 1,
+                                             arguments.end());
+  if (first == "batch") return RunBatchForm(rest, out, err, work_folder);
+  if (first == "combine") return RunCombineForm(rest, out, err, work_folder);
   const Mode* mode = FindMode(first);
   if (mode == nullptr) return UsageError(err, "unknown mode " + first);
 

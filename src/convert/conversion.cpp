@@ -20,6 +20,7 @@ bool EndsWithIgnoringCase(std::u32string_view text, std::u32string_view end) {
 
 bool PathsFit(const ConversionPaths& paths, std::u32string_view input_extension,
               std::u32string_view output_extension) {
+  if (!paths.check_extensions) return true;
   return !paths.input.empty() && !paths.output.empty() &&
          EndsWithIgnoringCase(paths.input, input_extension) &&
          EndsWithIgnoringCase(paths.output, output_extension);

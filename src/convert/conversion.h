@@ -11,6 +11,9 @@ namespace corvane {
 struct ConversionPaths {
   std::u32string input;
   std::u32string output;
+  // A batch run names its outputs itself and takes any listed input, so
+  // its steps skip the extension check.
+  bool check_extensions = true;
 };
 
 // How a conversion ended, with the message to show.
@@ -38,7 +41,7 @@ struct Outcome {
 
 // The path check every conversion starts with: both paths non-empty, the
 // last three characters of each equal to the extensions, case ignored (no
-// dot required).
+// dot required). Paths that ask for no check always fit.
 bool PathsFit(const ConversionPaths& paths, std::u32string_view input_extension,
               std::u32string_view output_extension);
 

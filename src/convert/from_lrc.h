@@ -5,6 +5,7 @@
 #include <string>
 
 #include "convert/conversion.h"
+#include "convert/lrc_text.h"
 #include "formats/smi.h"
 
 namespace corvane {
@@ -17,6 +18,9 @@ namespace corvane {
 struct LrcTimedOptions {
   bool keep_offset = true;                   // "Keep offset"
   std::u32string last_line_seconds = U"10";  // how long the last line lasts
+  // Batch LRC to KSC takes any duration, not only 0 to 60 seconds, and
+  // carries it whole into minutes (never before 0:00.00).
+  bool any_last_line = false;
 };
 
 struct LrcToSmiOptions {
@@ -36,9 +40,10 @@ Outcome ConvertLrcToKsc(const ConversionPaths& paths,
 Outcome ConvertLrcToSmi(const ConversionPaths& paths,
                         const LrcToSmiOptions& options,
                         const std::filesystem::path& work_folder);
-// keep_header: "Keep HeaderInfo".
+// keep_header: "Keep HeaderInfo"; the batch labels the header in English.
 Outcome ConvertLrcToTxt(const ConversionPaths& paths, bool keep_header,
-                        const std::filesystem::path& work_folder);
+                        const std::filesystem::path& work_folder,
+                        HeaderLabels labels = HeaderLabels::kChinese);
 Outcome ArrangeLrc(const ConversionPaths& paths, bool keep_header,
                    const std::filesystem::path& work_folder);
 // use_even_time: "Combine to the even lines". Done carries "All Done!".

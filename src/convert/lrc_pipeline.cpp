@@ -1,5 +1,8 @@
 #include "convert/lrc_pipeline.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <tuple>
 
 #include "core/errors.h"
@@ -97,11 +100,28 @@ void ApplyOffset(std::vector<TimedLine>& records, double shift_ms) {
 }
 
 TimedLine CloseLastRecord(const std::vector<TimedLine>& records,
-                          double duration_seconds) {
+                          double duration_seconds, bool carry_fully) {
+  // Far beyond any time a record can hold, yet exact in a double.
+  constexpr double kBeyondAnyTime = 1e12;
+  if (!(std::abs(duration_seconds) < kBeyondAnyTime)) {
+    throw Failure("last-line duration out of range");
+  }
   const long long whole = IntFloor(duration_seconds);
   const long long fraction = IntFloor(100 * (duration_seconds - whole));
   TimedLine end = records.empty() ? TimedLine{} : records.back();
   end.text.clear();
+  if (carry_fully) {
+    const long long total =
+        std::max(0LL, (60LL * end.minutes + end.seconds + whole) * 100 +
+                          end.hundredths + fraction);
+    if (total / 6000 > std::numeric_limits<int>::max()) {
+      throw Failure("end of the last line out of range");
+    }
+    end.minutes = static_cast<int>(total / 6000);
+    end.seconds = static_cast<int>(total / 100 % 60);
+    end.hundredths = static_cast<int>(total % 100);
+    return end;
+  }
   end.seconds += static_cast<int>(whole);
   end.hundredths += static_cast<int>(fraction);
   if (end.hundredths >= 100) {

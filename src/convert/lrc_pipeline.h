@@ -87,8 +87,11 @@ void ApplyOffset(std::vector<TimedLine>& records, double shift_ms);
 // The end time of the last record: its time plus the duration in seconds
 // (whole seconds, then hundredths truncated), each carried once. With no
 // records it is computed from an empty record and never written.
+// carry_fully, for durations outside 0..60 seconds: seconds and hundredths
+// are carried whole into minutes and an end before 0:00.00 becomes 0:00.00;
+// throws Failure when the end is beyond what a time can hold.
 TimedLine CloseLastRecord(const std::vector<TimedLine>& records,
-                          double duration_seconds);
+                          double duration_seconds, bool carry_fully = false);
 
 // The last-line duration typed by the user, when it is within 0..60 seconds.
 std::optional<double> ReadLastLineDuration(std::u32string_view text);

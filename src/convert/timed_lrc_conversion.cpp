@@ -2,6 +2,7 @@
 
 #include "convert/lrc_pipeline.h"
 #include "convert/messages.h"
+#include "core/numbers.h"
 #include "core/text_codec.h"
 #include "core/work_files.h"
 
@@ -16,7 +17,8 @@ Outcome ConvertTimedLrc(const ConversionPaths& paths,
     return Outcome::Refused(std::u32string(kWrongPathsMessage));
   }
   const std::optional<double> duration =
-      ReadLastLineDuration(options.last_line_seconds);
+      options.any_last_line ? LeadingNumber(options.last_line_seconds)
+                            : ReadLastLineDuration(options.last_line_seconds);
   if (!duration) return Outcome::Refused(std::u32string(kDurationRangeMessage));
 
   return RunConversion(std::u32string(kInvalidLrcMessage), [&] {
@@ -24,7 +26,8 @@ Outcome ConvertTimedLrc(const ConversionPaths& paths,
                                     kMaxRecordsWithEndTime);
     SortRecords(lrc.records);
     if (options.keep_offset) ApplyOffset(lrc.records, lrc.shift_ms);
-    const TimedLine end = CloseLastRecord(lrc.records, *duration);
+    const TimedLine end =
+        CloseLastRecord(lrc.records, *duration, options.any_last_line);
 
     LineWriter out(ToNativePath(paths.output));
     write(out, lrc.records, end);

@@ -51,6 +51,11 @@ Outcome LrcToSmi(const ConversionPaths& paths, const ConverterOptionValues& o,
   return ConvertLrcToSmi(paths, {o.ticked, form}, work_folder);
 }
 
+Outcome LrcToTxt(const ConversionPaths& paths, const ConverterOptionValues& o,
+                 const std::filesystem::path& work_folder) {
+  return ConvertLrcToTxt(paths, o.ticked, work_folder);
+}
+
 // clang-format off
 const ConverterRow kConverters[] = {
     {"FrmLrcToSrt", "CmdLrcToSrt", "Corvane - LRC To SRT",
@@ -72,7 +77,7 @@ const ConverterRow kConverters[] = {
     {"FrmLrcToTxt", "CmdLrcToTxt", "Corvane - LRC To TXT",
      "LRC --> TXT Converter", "LRC In", "TXT Out", 7605, 3375, kLrcFilter,
      kTxtFilter, {U"txt"}, {"Chkbl", "Keep HeaderInfo"},
-     WithCheckBox<ConvertLrcToTxt>},
+     LrcToTxt},
     {"FrmLrcToLrc", "CmdLrcToLrc", "Corvane - LRC To LRC",
      "LRC Arrange (LRC To LRC)", "LRC In", "LRC Out", 7665, 3330, kLrcFilter,
      kLrcFilter, {U"lrc", true}, {"Chkbl", "Keep HeaderInfo"},
