@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "batch/ui/frm_batch_con.h"
+#include "batch/ui/frm_batch_con2.h"
 #include "convert/ui/converter_table.h"
 #include "convert/ui/converter_window.h"
 
@@ -33,7 +35,7 @@ std::vector<ToolButtonRow> ToolTable() {
       {"CmdLrcToSsa", "LRC to SSA", 2, 2, nullptr},
       {"CmdLrcToKsc", "LRC to KSC", 2, 3, nullptr},
       {"CmdLrc", "LRC Maker", 3, 1, nullptr},
-      {"CmdBatch2", "LRC Combine", 3, 2, nullptr},
+      {"CmdBatch2", "LRC Combine", 3, 2, MakeLrcCombineWindow},
       {"CmdLrcAdjuct", "LRC 2 to 1", 3, 3, nullptr},
       {"CmdSrtToSsa", "SRT to SSA", 4, 1, nullptr},
       {"CmdSrtToLrc", "SRT to LRC", 4, 2, nullptr},
@@ -46,7 +48,7 @@ std::vector<ToolButtonRow> ToolTable() {
       {"CmdKscToSsa", "KSC to SSA", 6, 3, nullptr},
       {"CmdSsaToLrc", "SSA to LRC", 7, 1, nullptr},
       {"CmdLrcShow", "LRC Show", 7, 2, nullptr},
-      {"CmdBatch", "Batch Convert", 8, 2, nullptr},
+      {"CmdBatch", "Batch Convert", 8, 2, MakeBatchConvertWindow},
       {"CmdSrt", "SRT Maker", 8, 3, nullptr},
   };
   AddConverterWindows(rows);

@@ -47,6 +47,7 @@ void PathLineEdit::dropEvent(QDropEvent* event) {
   setText(path);
   setCursorPosition(text().size());
   event->acceptProposedAction();
+  emit pathDropped();
 }
 
 }  // namespace corvane

@@ -14,6 +14,10 @@ class PathLineEdit : public QLineEdit {
  public:
   explicit PathLineEdit(QWidget* parent = nullptr);
 
+ signals:
+  // After a dropped path has replaced the text.
+  void pathDropped();
+
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
