@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "app/ui/help_window.h"
 #include "core/program_folder.h"
 
 namespace corvane {
@@ -17,7 +18,7 @@ QString ToQString(const std::filesystem::path& path) {
 
 }  // namespace
 
-void OpenHelp(const std::filesystem::path& program_folder) {
+void OpenHelp(const std::filesystem::path& program_folder, QWidget* owner) {
   const QString viewer = QStandardPaths::findExecutable("hh");
   if (!viewer.isEmpty()) {
     // One argument, no shell: a folder with blanks in its name stays whole.
@@ -31,7 +32,9 @@ void OpenHelp(const std::filesystem::path& program_folder) {
     const std::filesystem::path page = folder / "help" / "index.html";
     std::error_code error;
     if (std::filesystem::is_regular_file(page, error)) {
-      QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(page)));
+      if (!QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(page)))) {
+        ShowHelpWindow(page, owner);
+      }
       return;
     }
   }
