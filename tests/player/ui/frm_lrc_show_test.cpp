@@ -208,6 +208,19 @@ class FrmLrcShowTest : public QObject {
     QVERIFY(window_.isNull());
   }
 
+  void AudioGoneBeforeStartClosesTheWindow() {
+    Open();
+    testing::WriteToneWav(*folder_ / "song.wav", 1.0);
+    dialogs_->file_answers.enqueue(Native(*folder_ / "song.wav"));
+    Click("CmdOpenAudio");
+    QVERIFY(dialogs_->Messages().isEmpty());
+    std::filesystem::remove(*folder_ / "song.wav");
+    Click("CmdStart");
+    QCOMPARE(dialogs_->Messages(), QStringList({"Invalid Audio File"}));
+    RunDeferredDeletes();
+    QVERIFY(window_.isNull());
+  }
+
   void ControlsFollowTheWindowsSize() {
     Open();
     QWidget* label = Label("Label2");
