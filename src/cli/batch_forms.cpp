@@ -73,7 +73,7 @@ std::vector<OptionSpec> BatchOptionsOf(const BatchMode& mode) {
                        mode.options.keep_blank_lines, mode.options.last_line};
   const std::string_view flags[] = {"--out", "--no-header", "--no-offset",
                                     "--end-lines", "--last-line"};
-  std::vector<OptionSpec> accepted;
+  std::vector<OptionSpec> accepted = {*FindOption(kEncodingOption)};
   for (size_t i = 0; i < std::size(flags); ++i) {
     if (!used[i]) continue;
     accepted.push_back(
@@ -81,6 +81,15 @@ std::vector<OptionSpec> BatchOptionsOf(const BatchMode& mode) {
                       [&](const OptionSpec& o) { return o.flag == flags[i]; }));
   }
   return accepted;
+}
+
+// The inputs' encoding, when --encoding names one; false for a name iconv
+// does not know.
+bool SetEncoding(const ParsedArguments& parsed, std::ostream& err) {
+  const std::string name = ToUtf8(parsed.Value(kEncodingOption).value_or(U""));
+  if (SetInputEncoding(name)) return true;
+  UsageError(err, "unknown encoding " + name);
+  return false;
 }
 
 int Report(const RunResult& result, std::ostream& out, std::ostream& err) {
@@ -113,6 +122,7 @@ int RunBatchForm(std::span<const std::u32string> arguments, std::ostream& out,
   const std::optional<ParsedArguments> parsed =
       ParseArguments(arguments.subspan(1), BatchOptionsOf(*mode), problem);
   if (!parsed) return UsageError(err, "batch " + name + ": " + problem);
+  if (!SetEncoding(*parsed, err)) return kExitRefused;
   const std::optional<std::u32string> folder = parsed->Value("--out");
   if (!folder || folder->empty()) {
     return UsageError(err, "batch needs --out DIR");
@@ -131,10 +141,14 @@ int RunBatchForm(std::span<const std::u32string> arguments, std::ostream& out,
 int RunCombineForm(std::span<const std::u32string> arguments, std::ostream& out,
                    std::ostream& err,
                    const std::filesystem::path& work_folder) {
+  std::vector<OptionSpec> accepted(std::begin(kCombineOptions),
+                                   std::end(kCombineOptions));
+  accepted.push_back(*FindOption(kEncodingOption));
   std::string problem;
   const std::optional<ParsedArguments> parsed =
-      ParseArguments(arguments, kCombineOptions, problem);
+      ParseArguments(arguments, accepted, problem);
   if (!parsed) return UsageError(err, "combine: " + problem);
+  if (!SetEncoding(*parsed, err)) return kExitRefused;
 
   CombineOptions options;
   options.enter_between_lines = parsed->Has("--enter");
@@ -163,11 +177,13 @@ void PrintBatchFormsHelp(std::ostream& out) {
   out << "\n"
       << kProgram << " batch MODE --out DIR [options] FILE...\n"
       << "Converts every FILE as Batch Convert does, into DIR. MODE is any of "
-         "the\nmodes above but lrc-2to1; each takes the options it uses:\n";
+         "the\nmodes above but lrc-2to1; each takes "
+      << kEncodingOption << " NAME and the options it uses:\n";
   print_options(kBatchOptions);
   out << "\n"
       << kProgram << " combine --out FILE [options] FILE...\n"
-      << "Merges LRC files into one text file, as LRC Combine does:\n";
+      << "Merges LRC files into one text file, as LRC Combine does; it takes "
+      << kEncodingOption << " NAME and:\n";
   print_options(kCombineOptions);
 }
 

@@ -70,7 +70,8 @@ LrcText ReadLrcText(const std::filesystem::path& input,
   LrcText result;
   result.records.resize(expansion.count);
   {
-    LineReader back(WorkFilePath(work_folder, kRecordWorkFile));
+    LineReader back =
+        LineReader::WorkFile(WorkFilePath(work_folder, kRecordWorkFile));
     for (TextRecord& r : result.records) {
       r.minutes = back.ReadLine();
       r.seconds = back.ReadLine();
@@ -86,7 +87,7 @@ LrcText ReadLrcText(const std::filesystem::path& input,
 
   if (keep_header) {
     // A comma inside a value splits it over two items.
-    FieldReader fields(LineReader{header_file});
+    FieldReader fields(LineReader::WorkFile(header_file));
     while (!fields.AtEnd()) result.header_items.push_back(fields.ReadField());
   }
   return result;

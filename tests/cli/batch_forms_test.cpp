@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "cli/command_line.h"
 #include "core/text_codec.h"
+#include "support/command_line_run.h"
 #include "support/conversion_files.h"
 
 namespace corvane::cli {
@@ -18,14 +18,12 @@ class BatchFormsTest : public ::testing::Test {
     files_.Write("a.lrc", "[ti:Song]\r\n[offset:500]\r\n[00:10.00]A\r\n");
     files_.Write("b.lrc", "[00:05.00]B\r\n");
   }
-  int Run(std::vector<std::string> arguments) {
-    std::vector<std::u32string> texts;
-    for (const std::string& argument : arguments) {
-      texts.push_back(FromUtf8(argument));
-    }
-    out_.str("");
-    err_.str("");
-    return RunCommandLine(texts, out_, err_, files_.folder());
+  int Run(const std::vector<std::string>& arguments) {
+    const testing::CommandLineRun run =
+        testing::RunCommandLineIn(files_, arguments);
+    out_.str(run.out);
+    err_.str(run.err);
+    return run.status;
   }
   std::string File(const char* name) { return ToUtf8(files_.Path(name)); }
 
@@ -93,6 +91,25 @@ TEST_F(BatchFormsTest, BatchRefusalsAndUsageErrorsExitWithTwo) {
     EXPECT_EQ(Run(c.arguments), 2);
     EXPECT_TRUE(err_.str().starts_with(c.err)) << err_.str();
   }
+}
+
+TEST_F(BatchFormsTest, BothFormsReadTheNamedEncoding) {
+  files_.Write("gbk.lrc", "[00:01.00]\xB8\xE8\r\n");
+  EXPECT_EQ(Run({"batch", "lrc2txt", "--encoding", "GBK", "--out", File("out"),
+                 File("gbk.lrc")}),
+            0);
+  EXPECT_EQ(files_.Read("out/gbk.txt"), "\xE6\xAD\x8C\r\n");
+  EXPECT_EQ(Run({"combine", "--out", File("all.txt"), "--encoding", "GBK",
+                 File("gbk.lrc")}),
+            0);
+  EXPECT_EQ(files_.Read("all.txt"), "\xE6\xAD\x8C  \r\n\r\n");
+
+  EXPECT_EQ(Run({"batch", "lrc2txt", "--encoding", "NO-SUCH", "--out",
+                 File("out"), File("gbk.lrc")}),
+            2);
+  EXPECT_EQ(Run({"combine", "--encoding", "NO-SUCH", "--out", File("all.txt"),
+                 File("gbk.lrc")}),
+            2);
 }
 
 TEST_F(BatchFormsTest, CombineMergesWithItsOptions) {
