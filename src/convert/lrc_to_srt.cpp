@@ -18,7 +18,7 @@ Outcome ConvertLrcToSrt(const ConversionPaths& paths,
               out, static_cast<long long>(i + 1),
               FormatSrtTime(r.minutes, r.seconds, r.hundredths, U'9'),
               FormatSrtTime(next.minutes, next.seconds, next.hundredths, U'0'),
-              {r.text});
+              std::span(&r.text, 1));
         }
       });
 }

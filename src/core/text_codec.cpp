@@ -227,6 +227,11 @@ bool NamesUtf8(std::string_view charset) {
 std::string TextCodec::Encode(std::u32string_view text) const {
   std::string bytes;
   bytes.reserve(text.size());
+  EncodeTo(text, bytes);
+  return bytes;
+}
+
+void TextCodec::EncodeTo(std::u32string_view text, std::string& bytes) const {
   while (!text.empty()) {
     const size_t ascii = AsciiRunLength(text);
     if (ascii > 0) {
@@ -243,7 +248,6 @@ std::string TextCodec::Encode(std::u32string_view text) const {
       bytes += '?';
     }
   }
-  return bytes;
 }
 
 bool TextCodec::CanEncode(char32_t character) const {

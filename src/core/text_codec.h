@@ -17,6 +17,9 @@ class TextCodec {
   virtual std::u32string Decode(std::string_view bytes) const = 0;
   // Characters the code page cannot hold are written as "?".
   std::string Encode(std::u32string_view text) const;
+  // Encode, appending to bytes, so that a writer can gather many lines in
+  // one buffer.
+  void EncodeTo(std::u32string_view text, std::string& bytes) const;
   bool CanEncode(char32_t character) const;
   virtual bool IsUtf8() const = 0;
 

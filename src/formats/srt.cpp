@@ -20,7 +20,7 @@ std::u32string FormatSrtTime(long long minutes, long long seconds,
 
 void WriteSrtBlock(LineWriter& out, long long index, std::u32string_view start,
                    std::u32string_view end,
-                   const std::vector<std::u32string>& text_lines) {
+                   std::span<const std::u32string> text_lines) {
   out.WriteLine(NumberToPlainText(static_cast<double>(index)));
   std::u32string timing(start);
   timing += U" --> ";
