@@ -34,7 +34,45 @@ struct PassBuffers {
   std::vector<size_t> sorted;
   std::vector<size_t> queue;
   std::vector<size_t> counts;
+  std::vector<size_t> key_starts;
 };
+
+// Fills buffers.by_key with (key, place) for every place of run, by key and
+// then by place. Times span short ranges of keys, which a counting sort puts
+// in order in linear time.
+template <typename KeyOf>
+void SortByKey(std::span<const size_t> run, KeyOf key_of,
+               PassBuffers& buffers) {
+  auto& by_key = buffers.by_key;
+  by_key.clear();
+  std::int64_t low = key_of(run[0]);
+  std::int64_t high = low;
+  for (size_t index : run) {
+    low = std::min(low, key_of(index));
+    high = std::max(high, key_of(index));
+  }
+  const std::uint64_t range =
+      static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
+  if (range > 2 * run.size() + 64) {
+    for (size_t p = 0; p < run.size(); ++p) {
+      by_key.emplace_back(key_of(run[p]), p);
+    }
+    std::sort(by_key.begin(), by_key.end());
+    return;
+  }
+  auto slot = [&](size_t index) {
+    return static_cast<size_t>(static_cast<std::uint64_t>(key_of(index)) -
+                               static_cast<std::uint64_t>(low));
+  };
+  auto& starts = buffers.key_starts;
+  starts.assign(range + 2, 0);
+  for (size_t index : run) ++starts[slot(index) + 1];
+  std::partial_sum(starts.begin(), starts.end(), starts.begin());
+  by_key.resize(run.size());
+  for (size_t p = 0; p < run.size(); ++p) {
+    by_key[starts[slot(run[p])]++] = {key_of(run[p]), p};
+  }
+}
 
 // One pass of the exchange sort over run (record indices in their current
 // places), comparing key_of(index).
@@ -60,10 +98,8 @@ void ExchangePass(std::span<size_t> run, KeyOf key_of, PassBuffers& buffers) {
   }
   if (in_order >= size) return;  // nothing swaps
 
-  auto& by_key = buffers.by_key;  // by key, then by place
-  by_key.clear();
-  for (size_t p = 0; p < size; ++p) by_key.emplace_back(key_of(run[p]), p);
-  std::sort(by_key.begin(), by_key.end());
+  SortByKey(run, key_of, buffers);
+  const auto& by_key = buffers.by_key;
 
   auto& sorted = buffers.sorted;
   sorted.clear();
