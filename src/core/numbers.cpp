@@ -134,6 +134,10 @@ std::u32string NumberToText(double value) {
 }
 
 std::u32string TwoDigits(long long value) {
+  if (value >= 0 && value < 100) {  // nearly every time component
+    return {static_cast<char32_t>(U'0' + value / 10),
+            static_cast<char32_t>(U'0' + value % 10)};
+  }
   std::u32string text = NumberToPlainText(static_cast<double>(value));
   if (value < 10) text.insert(text.begin(), U'0');
   return text;
