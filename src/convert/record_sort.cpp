@@ -39,7 +39,7 @@ struct PassBuffers {
 
 // Fills buffers.by_key with (key, place) for every place of run, by key and
 // then by place. Times span short ranges of keys, which a counting sort puts
-// in order in linear time.
+// in order in linear time; a handful of keys is quicker to sort directly.
 template <typename KeyOf>
 void SortByKey(std::span<const size_t> run, KeyOf key_of,
                PassBuffers& buffers) {
@@ -53,7 +53,7 @@ void SortByKey(std::span<const size_t> run, KeyOf key_of,
   }
   const std::uint64_t range =
       static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
-  if (range > 2 * run.size() + 64) {
+  if (run.size() < 32 || range > 2 * run.size()) {
     for (size_t p = 0; p < run.size(); ++p) {
       by_key.emplace_back(key_of(run[p]), p);
     }

@@ -22,8 +22,11 @@ void WriteSrtBlock(LineWriter& out, long long index, std::u32string_view start,
                    std::u32string_view end,
                    std::span<const std::u32string> text_lines) {
   out.WriteLine(NumberToPlainText(static_cast<double>(index)));
-  std::u32string timing(start);
-  timing += U" --> ";
+  constexpr std::u32string_view kArrow = U" --> ";
+  std::u32string timing;
+  timing.reserve(start.size() + kArrow.size() + end.size());
+  timing += start;
+  timing += kArrow;
   timing += end;
   out.WriteLine(timing);
   for (const std::u32string& line : text_lines) out.WriteLine(line);
