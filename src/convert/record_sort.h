@@ -24,8 +24,9 @@ struct SortKey {
 //   pass 3: minutes and seconds equal and hundredths(i) > hundredths(j).
 // Element k of the result is the index into keys of the record that ends in
 // place k. Equal times end exactly where those swaps put them, which need not
-// be their order in keys; the swaps themselves are never made, so this costs
-// O(n log n), and O(n) for keys already in order.
+// be their order in keys. The swaps themselves are never made: this costs
+// O(n log n), plus at most O(n^1.5) where many times repeat many times, and a
+// single scan for keys already in order.
 std::vector<size_t> ExchangeSortOrder(std::span<const SortKey> keys);
 
 // Moves the records into the order ExchangeSortOrder gave.
