@@ -4,6 +4,7 @@
 
 #include "convert/ui/converter_table.h"
 #include "convert/ui/converter_window.h"
+#include "maker/ui/lyrics_list_window.h"
 
 namespace corvane {
 namespace {
@@ -32,7 +33,7 @@ std::vector<ToolButtonRow> ToolTable() {
       {"CmdLrcToSmi", "LRC to SMI", 2, 1, nullptr},
       {"CmdLrcToSsa", "LRC to SSA", 2, 2, nullptr},
       {"CmdLrcToKsc", "LRC to KSC", 2, 3, nullptr},
-      {"CmdLrc", "LRC Maker", 3, 1, nullptr},
+      {"CmdLrc", "LRC Maker", 3, 1, MakeLrcMaker},
       {"CmdBatch2", "LRC Combine", 3, 2, nullptr},
       {"CmdLrcAdjuct", "LRC 2 to 1", 3, 3, nullptr},
       {"CmdSrtToSsa", "SRT to SSA", 4, 1, nullptr},
@@ -47,7 +48,7 @@ std::vector<ToolButtonRow> ToolTable() {
       {"CmdSsaToLrc", "SSA to LRC", 7, 1, nullptr},
       {"CmdLrcShow", "LRC Show", 7, 2, nullptr},
       {"CmdBatch", "Batch Convert", 8, 2, nullptr},
-      {"CmdSrt", "SRT Maker", 8, 3, nullptr},
+      {"CmdSrt", "SRT Maker", 8, 3, MakeSrtMaker},
   };
   AddConverterWindows(rows);
   return rows;

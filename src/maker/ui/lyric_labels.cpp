@@ -1,0 +1,67 @@
+#include "maker/ui/lyric_labels.h"
+
+#include <QLabel>
+
+#include "core/ui/dialog_seam.h"
+#include "maker/ui/maker_widgets.h"
+
+namespace corvane {
+namespace {
+
+// Silver and black lines both stay readable on this blue-grey.
+constexpr char kLyricBackground[] = "#4f6382";
+
+}  // namespace
+
+LyricLabels::LyricLabels(QWidget* window, const QFont& font, const QRect& first,
+                         int spacing) {
+  const char* names[] = {"Label1", "Label2", "Label3"};
+  for (int i = 0; i < 3; ++i) {
+    auto* label = new QLabel(window);
+    label->setObjectName(names[i]);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(first.translated(0, i * spacing));
+    labels_[i] = label;
+  }
+}
+
+void LyricLabels::Show(const LineTriple& lines) {
+  labels_[0]->setText(ToQString(lines.previous));
+  labels_[1]->setText(ToQString(lines.current));
+  labels_[2]->setText(ToQString(lines.next));
+}
+
+void LyricLabels::SetColours(const QColor& previous, const QColor& current,
+                             const QColor& next) {
+  Paint(labels_[0], previous);
+  Paint(labels_[1], current);
+  Paint(labels_[2], next);
+}
+
+void LyricLabels::SetCurrentColour(const QColor& colour) {
+  Paint(labels_[1], colour);
+}
+
+void LyricLabels::Paint(QLabel* label, const QColor& colour) {
+  label->setStyleSheet(QString("color: %1; background: %2;")
+                           .arg(colour.name(), kLyricBackground));
+}
+
+void LyricLabels::ChooseFont(DialogSeam& dialogs, QWidget* owner) {
+  QFont preset = labels_[1]->font();
+  preset.setStrikeOut(false);
+  preset.setUnderline(false);
+  const std::optional<QFont> chosen = dialogs.ChooseFont(owner, preset);
+  if (!chosen) return;
+  for (QLabel* label : labels_) {
+    QFont font = label->font();
+    font.setFamily(chosen->family());
+    font.setPointSizeF(chosen->pointSizeF());
+    font.setBold(chosen->bold());
+    font.setItalic(chosen->italic());
+    label->setFont(font);
+  }
+}
+
+}  // namespace corvane
