@@ -65,7 +65,7 @@ void FrmLrc_3::BuildControls() {
   QLabel* note =
       MakerLabel(this, "LblOffsetNote",
                  "positive number means advance, negative number means delay",
-                 TwipsRect(3240, offset_top - 60, 2640, 495));
+                 TwipsRect(3240, offset_top - 120, 2760, 615));
   QFont small = note->font();
   small.setPointSizeF(8);
   note->setFont(small);

@@ -21,6 +21,7 @@ LyricLabels::LyricLabels(QWidget* window, const QFont& font, const QRect& first,
     label->setObjectName(names[i]);
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
     label->setGeometry(first.translated(0, i * spacing));
     labels_[i] = label;
   }

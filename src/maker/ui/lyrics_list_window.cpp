@@ -37,7 +37,8 @@ LyricsListWindow::LyricsListWindow(const ListStep& step, NextStep next,
 void LyricsListWindow::BuildControls() {
   MakerLabel(this, "LblTip",
              "Step 1 PleaseInput lyrics below (INPUT AS THE ORDER THEY SHOW)",
-             TwipsRect(240, 240, 7520, 375));
+             TwipsRect(240, 120, 7520, 615))
+      ->setWordWrap(true);
 
   text_ = new QLineEdit(this);
   text_->setObjectName("TxtLrc");
