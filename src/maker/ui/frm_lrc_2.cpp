@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <algorithm>
 
 #include "core/errors.h"
@@ -13,6 +12,7 @@
 #include "maker/maker_files.h"
 #include "maker/ui/frm_lrc_3.h"
 #include "maker/ui/maker_widgets.h"
+#include "player/ui/lyric_font.h"
 
 namespace corvane {
 namespace {
@@ -33,17 +33,11 @@ std::vector<std::u32string> TakeHandedOnList(
   return lines;
 }
 
-QFont LyricFont() {
-  QFont font("Tahoma");
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSize(18);
-  return font;
-}
-
 }  // namespace
 
 FrmLrc_2::FrmLrc_2(const ToolServices& services,
-                   std::unique_ptr<MakerPlayer> player)
+                   std::unique_ptr<MakerPlayer> player,
+                   const TickerFactory& tickers)
     : services_(services),
       player_(std::move(player)),
       timing_(TakeHandedOnList(services.program_folder)) {
@@ -54,11 +48,8 @@ FrmLrc_2::FrmLrc_2(const ToolServices& services,
   BuildControls();
 
   labels_->Show(timing_.labels());
-  clock_ = new QTimer(this);
-  clock_->setObjectName("Timer1");
-  clock_->setInterval(50);
-  connect(clock_, &QTimer::timeout, this, &FrmLrc_2::ClockTick);
-  clock_->start();
+  clock_ = tickers("Timer1", 50, [this] { ClockTick(); });
+  clock_->Start();
 }
 
 FrmLrc_2::~FrmLrc_2() = default;
@@ -124,7 +115,7 @@ void FrmLrc_2::OpenAudio() {
 }
 
 void FrmLrc_2::Start() {
-  clock_->stop();
+  clock_->Stop();
   const bool reload = start_->text() == "Start";
   if ((reload && !player_->SetUrl(audio_file_)) || !player_->Play()) {
     services_.dialogs->ShowMessage(this, kInvalidAudio, MessageIcon::kWarning);
@@ -133,7 +124,7 @@ void FrmLrc_2::Start() {
     OpenAudio();
     return;
   }
-  clock_->start();
+  clock_->Start();
   start_->hide();
   pause_->show();
   stop_->setEnabled(true);
@@ -271,7 +262,7 @@ void FrmLrc_2::closeEvent(QCloseEvent* event) {
       return;
     }
   }
-  clock_->stop();
+  clock_->Stop();
   player_->Stop();
   event->accept();
 }

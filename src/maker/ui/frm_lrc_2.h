@@ -9,10 +9,11 @@
 #include "maker/lrc_timing.h"
 #include "maker/ui/lyric_labels.h"
 #include "maker/ui/maker_player.h"
+#include "player/ticker.h"
+#include "player/ui/qt_ticker.h"
 
 class QLabel;
 class QPushButton;
-class QTimer;
 
 namespace corvane {
 
@@ -24,7 +25,8 @@ class FrmLrc_2 : public BackdropWindow {
 
  public:
   // Reads the list that step 1 left in the work file, and deletes the file.
-  FrmLrc_2(const ToolServices& services, std::unique_ptr<MakerPlayer> player);
+  FrmLrc_2(const ToolServices& services, std::unique_ptr<MakerPlayer> player,
+           const TickerFactory& tickers = QtTickers());
   ~FrmLrc_2() override;
 
  protected:
@@ -56,8 +58,8 @@ class FrmLrc_2 : public BackdropWindow {
   QString audio_file_;
   bool handed_on_ = false;
 
-  QTimer* clock_ = nullptr;  // Timer1
-  QLabel* now_ = nullptr;    // LblNow
+  std::unique_ptr<Ticker> clock_;  // Timer1
+  QLabel* now_ = nullptr;          // LblNow
   QPushButton* open_ = nullptr;
   QPushButton* next_line_ = nullptr;
   QPushButton* start_ = nullptr;

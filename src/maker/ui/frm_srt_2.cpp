@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <algorithm>
 
 #include "core/errors.h"
@@ -14,6 +13,7 @@
 #include "maker/ui/held_keys.h"
 #include "maker/ui/maker_widgets.h"
 #include "maker/ui/player_panel.h"
+#include "player/ui/frm_lrc_show_resize.h"
 
 namespace corvane {
 namespace {
@@ -43,7 +43,8 @@ QFont LyricFont() {
 }  // namespace
 
 FrmSrt_2::FrmSrt_2(const ToolServices& services,
-                   std::unique_ptr<MakerPlayer> player)
+                   std::unique_ptr<MakerPlayer> player,
+                   const TickerFactory& tickers)
     : services_(services),
       player_(std::move(player)),
       timing_(TakeHandedOnList(services.program_folder)) {
@@ -55,20 +56,14 @@ FrmSrt_2::FrmSrt_2(const ToolServices& services,
   BuildControls();
   ShowLines();
 
-  clock_ = Timer("Timer1", &FrmSrt_2::ClockTick);
-  Timer("Timer_Hotkey", &FrmSrt_2::HotKeyTick)->start();
-  Timer("Timer2", &FrmSrt_2::PlayerWatchTick)->start();
+  clock_ = tickers("Timer1", 50, [this] { ClockTick(); });
+  hot_keys_ = tickers("Timer_Hotkey", 50, [this] { HotKeyTick(); });
+  hot_keys_->Start();
+  player_watch_ = tickers("Timer2", 50, [this] { PlayerWatchTick(); });
+  player_watch_->Start();
 }
 
 FrmSrt_2::~FrmSrt_2() = default;
-
-QTimer* FrmSrt_2::Timer(const char* name, void (FrmSrt_2::*tick)()) {
-  auto* timer = new QTimer(this);
-  timer->setObjectName(name);
-  timer->setInterval(50);
-  connect(timer, &QTimer::timeout, this, tick);
-  return timer;
-}
 
 QPushButton* FrmSrt_2::Button(const char* name, const QString& caption,
                               int left, int top, int width,
@@ -163,7 +158,7 @@ void FrmSrt_2::OpenMediaFile() {
 }
 
 void FrmSrt_2::Start() {
-  clock_->start();
+  clock_->Start();
   const bool reload = start_->text() == "Start";
   if ((reload && !player_->SetUrl(media_file_)) || !player_->Play()) {
     services_.dialogs->ShowMessage(this, "Invalid media file!",
@@ -264,7 +259,7 @@ void FrmSrt_2::PlayerWatchTick() {
   // without starting playback.
   if (position != kNoPosition && position != last_position_ &&
       start_->isVisibleTo(this) && player_->IsPlaying()) {
-    clock_->start();
+    clock_->Start();
     Start();
   }
   last_position_ = position;
@@ -336,6 +331,8 @@ void FrmSrt_2::Finish() {
   finished_ = true;
   close();
 }
+
+void FrmSrt_2::resizeEvent(QResizeEvent*) { FrmLrcShow_Resize(this); }
 
 void FrmSrt_2::closeEvent(QCloseEvent* event) {
   if (!finished_) {

@@ -9,10 +9,11 @@
 #include "maker/srt_timing.h"
 #include "maker/ui/lyric_labels.h"
 #include "maker/ui/maker_player.h"
+#include "player/ticker.h"
+#include "player/ui/qt_ticker.h"
 
 class QLabel;
 class QPushButton;
-class QTimer;
 
 namespace corvane {
 
@@ -25,17 +26,18 @@ class FrmSrt_2 : public QWidget {
 
  public:
   // Reads the list that step 1 left in the work file, and deletes the file.
-  FrmSrt_2(const ToolServices& services, std::unique_ptr<MakerPlayer> player);
+  FrmSrt_2(const ToolServices& services, std::unique_ptr<MakerPlayer> player,
+           const TickerFactory& tickers = QtTickers());
   ~FrmSrt_2() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildControls();
   QPushButton* Button(const char* name, const QString& caption, int left,
                       int top, int width, void (FrmSrt_2::*action)());
-  QTimer* Timer(const char* name, void (FrmSrt_2::*tick)());
 
   void OpenMediaFile();
   void Start();
@@ -63,8 +65,10 @@ class FrmSrt_2 : public QWidget {
   double last_position_ = 0;
   bool finished_ = false;
 
-  QTimer* clock_ = nullptr;  // Timer1
-  QLabel* now_ = nullptr;    // LblNow
+  std::unique_ptr<Ticker> clock_;         // Timer1
+  std::unique_ptr<Ticker> hot_keys_;      // Timer_Hotkey
+  std::unique_ptr<Ticker> player_watch_;  // Timer2
+  QLabel* now_ = nullptr;                 // LblNow
   QPushButton* open_ = nullptr;
   QPushButton* line_start_ = nullptr;
   QPushButton* line_finish_ = nullptr;

@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "core/ui/dialog_seam.h"
 #include "maker/ui/maker_widgets.h"
+#include "player/ui/lyric_font.h"
 
 namespace corvane {
 namespace {
@@ -50,19 +50,7 @@ void LyricLabels::Paint(QLabel* label, const QColor& colour) {
 }
 
 void LyricLabels::ChooseFont(DialogSeam& dialogs, QWidget* owner) {
-  QFont preset = labels_[1]->font();
-  preset.setStrikeOut(false);
-  preset.setUnderline(false);
-  const std::optional<QFont> chosen = dialogs.ChooseFont(owner, preset);
-  if (!chosen) return;
-  for (QLabel* label : labels_) {
-    QFont font = label->font();
-    font.setFamily(chosen->family());
-    font.setPointSizeF(chosen->pointSizeF());
-    font.setBold(chosen->bold());
-    font.setItalic(chosen->italic());
-    label->setFont(font);
-  }
+  ChooseLyricFont(dialogs, owner, labels_);
 }
 
 }  // namespace corvane

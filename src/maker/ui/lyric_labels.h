@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <array>
 
 #include "maker/maker_lines.h"
 
@@ -26,14 +27,13 @@ class LyricLabels {
   void SetColours(const QColor& previous, const QColor& current,
                   const QColor& next);
   void SetCurrentColour(const QColor& colour);
-  // The font dialog, preset with the current line's font; the chosen name,
-  // size, bold and italic go to all three labels.
+  // The players' "Font..." dialog for the three labels.
   void ChooseFont(DialogSeam& dialogs, QWidget* owner);
 
  private:
   void Paint(QLabel* label, const QColor& colour);
 
-  QLabel* labels_[3];
+  std::array<QLabel*, 3> labels_{};
 };
 
 }  // namespace corvane

@@ -3,11 +3,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include "maker/ui/frm_lrc_2.h"
 #include "maker/ui/frm_lrc_3.h"
+#include "support/manual_time.h"
 #include "support/temp_folder.h"
 #include "support/ui/scripted_dialogs.h"
 #include "support/ui/scripted_player.h"
@@ -34,6 +34,7 @@ class LrcMakerWindowsTest : public QObject {
  private:
   std::unique_ptr<testing::TempFolder> folder_;
   std::unique_ptr<testing::ScriptedDialogs> dialogs_;
+  std::unique_ptr<testing::ManualTime> time_;
   testing::ScriptedPlayer* player_ = nullptr;  // owned by the window
 
   ToolServices Services() {
@@ -47,7 +48,8 @@ class LrcMakerWindowsTest : public QObject {
     testing::WriteBytes(*folder_ / "makelrc.tmp", list);
     auto player = std::make_unique<testing::ScriptedPlayer>();
     player_ = player.get();
-    QPointer<QWidget> window = new FrmLrc_2(Services(), std::move(player));
+    QPointer<QWidget> window =
+        new FrmLrc_2(Services(), std::move(player), time_->Time().tickers);
     window->show();
     return window;
   }
@@ -74,12 +76,12 @@ class LrcMakerWindowsTest : public QObject {
             Text(window, "Label3")};
   }
   // One tick of the clock at the player's position.
-  void TickAt(QWidget* window, double position) {
+  void TickAt(double position) {
     player_->position = position;
-    QMetaObject::invokeMethod(window->findChild<QTimer*>("Timer1"), "timeout");
+    QVERIFY(time_->Fire("Timer1"));
   }
   void MarkAt(QWidget* window, double position) {
-    TickAt(window, position);
+    TickAt(position);
     Click(window, "CmdNextLine");
   }
   std::string File(std::string_view name) {
@@ -90,6 +92,7 @@ class LrcMakerWindowsTest : public QObject {
   void init() {
     folder_ = std::make_unique<testing::TempFolder>();
     dialogs_ = std::make_unique<testing::ScriptedDialogs>();
+    time_ = std::make_unique<testing::ManualTime>();
   }
   void cleanup() {
     for (QWidget* window : QApplication::topLevelWidgets()) delete window;
@@ -180,7 +183,7 @@ class LrcMakerWindowsTest : public QObject {
     player_->calls.clear();
     Click(w, "CmdStart");  // "Continue" resumes
     QCOMPARE(player_->calls, QStringList{"Play"});
-    TickAt(w, 3);
+    TickAt(3);
     Click(w, "CmdStop");
     QCOMPARE(Button(w, "CmdStart")->text(), QString("Start"));
     QCOMPARE(Text(w, "LblNow"), QString("00:00.00"));

@@ -3,10 +3,10 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include "maker/ui/frm_srt_2.h"
+#include "support/manual_time.h"
 #include "support/temp_folder.h"
 #include "support/ui/scripted_dialogs.h"
 #include "support/ui/scripted_player.h"
@@ -25,6 +25,7 @@ class SrtMakerWindowTest : public QObject {
  private:
   std::unique_ptr<testing::TempFolder> folder_;
   std::unique_ptr<testing::ScriptedDialogs> dialogs_;
+  std::unique_ptr<testing::ManualTime> time_;
   testing::ScriptedPlayer* player_ = nullptr;  // owned by the window
 
   ToolServices Services() {
@@ -37,7 +38,8 @@ class SrtMakerWindowTest : public QObject {
     testing::WriteBytes(*folder_ / "makesrt.tmp", list);
     auto player = std::make_unique<testing::ScriptedPlayer>();
     player_ = player.get();
-    QPointer<QWidget> window = new FrmSrt_2(Services(), std::move(player));
+    QPointer<QWidget> window =
+        new FrmSrt_2(Services(), std::move(player), time_->Time().tickers);
     window->show();
     return window;
   }
@@ -65,23 +67,21 @@ class SrtMakerWindowTest : public QObject {
   static bool CurrentIs(QWidget* window, const char* colour) {
     return Label(window, "Label2")->styleSheet().contains(colour);
   }
-  static void Tick(QWidget* window, const char* timer) {
-    QMetaObject::invokeMethod(window->findChild<QTimer*>(timer), "timeout");
-  }
-  void ClockAt(QWidget* window, double position) {
+  void Tick(const char* timer) { QVERIFY2(time_->Fire(timer), timer); }
+  void ClockAt(double position) {
     player_->position = position;
-    Tick(window, "Timer1");
+    Tick("Timer1");
   }
   // The key goes down, the hot-key timer ticks once, the key comes up.
-  static void Press(QWidget* window, Qt::Key key) {
+  void Press(QWidget* window, Qt::Key key) {
     QTest::keyPress(window, key);
-    Tick(window, "Timer_Hotkey");
+    Tick("Timer_Hotkey");
     QTest::keyRelease(window, key);
   }
   void TimeLine(QWidget* window, double start, double end) {
-    ClockAt(window, start);
+    ClockAt(start);
     Press(window, Qt::Key_F9);
-    ClockAt(window, end);
+    ClockAt(end);
     Press(window, Qt::Key_F10);
   }
   std::string File(std::string_view name) {
@@ -92,6 +92,7 @@ class SrtMakerWindowTest : public QObject {
   void init() {
     folder_ = std::make_unique<testing::TempFolder>();
     dialogs_ = std::make_unique<testing::ScriptedDialogs>();
+    time_ = std::make_unique<testing::ManualTime>();
   }
   void cleanup() {
     for (QWidget* window : QApplication::topLevelWidgets()) delete window;
@@ -140,17 +141,17 @@ class SrtMakerWindowTest : public QObject {
     QCOMPARE(Button(w, "CmdStart")->text(), QString("Continue"));
 
     // Holding F9 marks the start again at every tick.
-    ClockAt(w, 60);
+    ClockAt(60);
     QTest::keyPress(w, Qt::Key_F9);
-    Tick(w, "Timer_Hotkey");
+    Tick("Timer_Hotkey");
     QVERIFY(CurrentIs(w, kBlack));
-    ClockAt(w, 65.0625);
-    Tick(w, "Timer_Hotkey");
+    ClockAt(65.0625);
+    Tick("Timer_Hotkey");
     QTest::keyRelease(w, Qt::Key_F9);
-    ClockAt(w, 66);
-    Tick(w, "Timer_Hotkey");
+    ClockAt(66);
+    Tick("Timer_Hotkey");
 
-    ClockAt(w, 3725.5);
+    ClockAt(3725.5);
     QCOMPARE(Label(w, "LblNow")->text(), QString("01:02:05.500"));
     Press(w, Qt::Key_F10);
     QCOMPARE(Labels(w), (QStringList{"Hello", "", "Bye"}));
@@ -212,16 +213,16 @@ class SrtMakerWindowTest : public QObject {
     Click(w->findChild<QWidget*>("MediaPlayer1"), "PlayerPlay");
     QVERIFY(player_->playing);
     player_->position = 0.25;
-    Tick(w, "Timer2");
+    Tick("Timer2");
     QVERIFY(Button(w, "CmdPause")->isVisible());
     QVERIFY(!Button(w, "CmdStart")->isVisible());
     QCOMPARE(Button(w, "CmdStart")->text(), QString("Continue"));
-    QVERIFY(w->findChild<QTimer*>("Timer1")->isActive());
+    QVERIFY(time_->IsRunning("Timer1"));
 
     // A seek while paused moves the position but does not start playback.
     Click(w, "CmdPause");
     Click(w, "CmdForward");
-    Tick(w, "Timer2");
+    Tick("Timer2");
     QVERIFY(Button(w, "CmdStart")->isVisible());
     QVERIFY(!player_->playing);
   }
@@ -229,14 +230,14 @@ class SrtMakerWindowTest : public QObject {
   void stopShowsStartAndTheNextStartReloads() {
     QPointer<QWidget> w = OpenStep2WithMedia("a\r\nb\r\n");
     Click(w, "CmdStart");
-    ClockAt(w, 4);
+    ClockAt(4);
     player_->calls.clear();
     Click(w, "CmdStop");
     QCOMPARE(player_->calls, (QStringList{"Stop", "Seek -1"}));
     QCOMPARE(Button(w, "CmdStart")->text(), QString("Start"));
     QCOMPARE(Label(w, "LblNow")->text(), QString("00:00:00.000"));
     QVERIFY(!Button(w, "CmdStop")->isEnabled());
-    Tick(w, "Timer1");
+    Tick("Timer1");
     QCOMPARE(Label(w, "LblNow")->text(), QString("00:00:00.000"));
 
     player_->calls.clear();
@@ -256,7 +257,7 @@ class SrtMakerWindowTest : public QObject {
     Click(w, "CmdStart");
     TimeLine(w, 10, 12);
     TimeLine(w, 20, 22);
-    ClockAt(w, 25);
+    ClockAt(25);
     Press(w, Qt::Key_F9);
     player_->position = 26;
     Click(w, "CmdBackward");
@@ -298,6 +299,7 @@ class SrtMakerWindowTest : public QObject {
 
     dialogs_->file_answers << "/a/film.mp4";
     Click(w, "CmdOpen");
+    Click(w, "CmdStart");
     TimeLine(w, 1, 2);
     TimeLine(w, 3, 4);  // now c is to be timed and only d and e follow
     Click(w, "CmdDelete");
@@ -316,6 +318,27 @@ class SrtMakerWindowTest : public QObject {
     dialogs_->yes_no_answers << true;
     w->close();
     QTRY_VERIFY(w.isNull());
+  }
+
+  void controlsFollowTheWindowsSize() {
+    QPointer<QWidget> w = OpenStep2("a\r\n");
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QSize designed = w->size();
+    QWidget* player = w->findChild<QWidget*>("MediaPlayer1");
+    const QRect player_place = player->geometry();
+    const QRect label_place = Label(w, "Label2")->geometry();
+    const QRect finish_place = Button(w, "CmdFinish")->geometry();
+
+    w->resize(designed * 2);
+    QTRY_COMPARE(Label(w, "Label2")->geometry(),
+                 QRect(label_place.topLeft() * 2, label_place.size() * 2));
+    QCOMPARE(player->geometry(),
+             QRect(player_place.topLeft() * 2, player_place.size() * 2));
+
+    w->resize(designed);
+    QTRY_COMPARE(Label(w, "Label2")->geometry(), label_place);
+    QCOMPARE(player->geometry(), player_place);
+    QCOMPARE(Button(w, "CmdFinish")->geometry(), finish_place);
   }
 
   void realVideoDrivesTheClock() {
