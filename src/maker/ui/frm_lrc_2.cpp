@@ -71,6 +71,7 @@ void FrmLrc_2::BuildControls() {
       ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   now_ =
       MakerLabel(this, "LblNow", "00:00.00", TwipsRect(6600, 240, 1455, 375));
+  now_->setAccessibleName("Current Pos.:");
 
   labels_ = std::make_unique<LyricLabels>(
       this, LyricFont(), TwipsRect(240, 840, 7935, 855), Twips(900));

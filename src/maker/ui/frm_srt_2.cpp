@@ -88,6 +88,7 @@ void FrmSrt_2::BuildControls() {
   now_ = new QLabel(kZeroClock, this);
   now_->setObjectName("LblNow");
   now_->setGeometry(TwipsRect(8820, kTopRow + 60, 1455, 375));
+  now_->setAccessibleName("Position:");
 
   labels_ = std::make_unique<LyricLabels>(
       this, LyricFont(), TwipsRect(3840, 840, 6375, 855), Twips(1035));
@@ -259,7 +260,6 @@ void FrmSrt_2::PlayerWatchTick() {
   // without starting playback.
   if (position != kNoPosition && position != last_position_ &&
       start_->isVisibleTo(this) && player_->IsPlaying()) {
-    clock_->Start();
     Start();
   }
   last_position_ = position;
