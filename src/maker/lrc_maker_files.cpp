@@ -39,7 +39,7 @@ void WriteLrcMarks(const std::filesystem::path& path, const LrcTiming& timing) {
 std::vector<std::u32string> ReadLrcMarks(const std::filesystem::path& path) {
   std::vector<std::u32string> lines;
   try {
-    LineReader in(path);
+    LineReader in = LineReader::WorkFile(path);
     while (!in.AtEnd()) {
       const std::optional<long long> minutes = WholeNumberLine(in);
       const std::optional<long long> seconds = WholeNumberLine(in);

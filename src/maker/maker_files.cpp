@@ -12,15 +12,28 @@ void WriteListFile(const std::filesystem::path& path,
   out.Close();
 }
 
-ListFileContents ReadListFile(const std::filesystem::path& path) {
+namespace {
+
+template <typename OpenReader>
+ListFileContents ReadLines(OpenReader open) {
   ListFileContents contents;
   try {
-    LineReader in(path);
+    LineReader in = open();
     while (!in.AtEnd()) contents.lines.push_back(in.ReadLine());
     contents.complete = true;
   } catch (const Failure&) {
   }
   return contents;
+}
+
+}  // namespace
+
+ListFileContents ReadListFile(const std::filesystem::path& path) {
+  return ReadLines([&path] { return LineReader::WorkFile(path); });
+}
+
+ListFileContents ReadTextFile(const std::filesystem::path& path) {
+  return ReadLines([&path] { return LineReader(path); });
 }
 
 void RemoveIfPresent(const std::filesystem::path& path) {

@@ -23,12 +23,16 @@ inline constexpr std::string_view kSrtResumeFile = "makesrt.sav";
 void WriteListFile(const std::filesystem::path& path,
                    const std::vector<std::u32string>& lines);
 
-// The lines of a list file, as far as it could be read.
+// The lines of a file, as far as it could be read.
 struct ListFileContents {
   std::vector<std::u32string> lines;
   bool complete = false;  // false when reading stopped at an error
 };
+// A list file the makers wrote, in the code page they wrote it in.
 ListFileContents ReadListFile(const std::filesystem::path& path);
+// A user's text file of lines, in whatever encoding it names or the one the
+// user chose.
+ListFileContents ReadTextFile(const std::filesystem::path& path);
 
 // Deletes a file that may not be there; errors are ignored.
 void RemoveIfPresent(const std::filesystem::path& path);

@@ -91,5 +91,20 @@ TEST(ListFileTest, LinesComeBackUnchanged) {
   EXPECT_FALSE(ReadListFile(folder / "missing.sav").complete);
 }
 
+TEST(ListFileTest, TextFilesFollowTheUsersEncodingWorkFilesDoNot) {
+  testing::TempFolder folder;
+  // Notepad's UTF-16, with Linux line ends.
+  testing::WriteBytes(folder / "words.txt", std::string("\xFF\xFE"
+                                                        "a\0\n\0"
+                                                        "b\0,\0\n\0",
+                                                        12));
+  EXPECT_EQ(ReadTextFile(folder / "words.txt").lines, (Lines{U"a", U"b,"}));
+
+  ASSERT_TRUE(SetInputEncoding("GBK"));
+  WriteListFile(folder / "makesrt.sav", {U"中文"});
+  EXPECT_EQ(ReadListFile(folder / "makesrt.sav").lines, (Lines{U"中文"}));
+  SetInputEncoding("");
+}
+
 }  // namespace
 }  // namespace corvane

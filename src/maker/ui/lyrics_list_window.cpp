@@ -148,7 +148,7 @@ void LyricsListWindow::FromTxtFile() {
   if (name.isEmpty()) return;
   // The list is replaced only by a file read whole, so a failed read loses
   // nothing: the window then closes and the list waits in the resume file.
-  ListFileContents contents = ReadListFile(ToPath(name));
+  ListFileContents contents = ReadTextFile(ToPath(name));
   if (!contents.complete) {
     services_.dialogs->ShowMessage(this, kDiskError, MessageIcon::kWarning);
     close();
