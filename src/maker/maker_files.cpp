@@ -36,6 +36,12 @@ ListFileContents ReadTextFile(const std::filesystem::path& path) {
   return ReadLines([&path] { return LineReader(path); });
 }
 
+std::vector<std::u32string> TakeListFile(const std::filesystem::path& path) {
+  std::vector<std::u32string> lines = ReadListFile(path).lines;
+  RemoveIfPresent(path);
+  return lines;
+}
+
 void RemoveIfPresent(const std::filesystem::path& path) {
   std::error_code ignored;
   std::filesystem::remove(path, ignored);

@@ -34,6 +34,10 @@ ListFileContents ReadListFile(const std::filesystem::path& path);
 // user chose.
 ListFileContents ReadTextFile(const std::filesystem::path& path);
 
+// The list a step handed on in a work file, as far as it could be read; the
+// file is deleted.
+std::vector<std::u32string> TakeListFile(const std::filesystem::path& path);
+
 // Deletes a file that may not be there; errors are ignored.
 void RemoveIfPresent(const std::filesystem::path& path);
 

@@ -21,17 +21,7 @@ constexpr char kAudioFilter[] =
     "All Files|*.*|WAV(*.wav)|*.wav|MP3(*.mp3)|*.mp3|WMA(.wma)|*.wma|"
     "MIDI(*.mid)|*.mid";
 constexpr char kInvalidAudio[] = "Invalid Audio File";
-constexpr char kLoseQuestion[] =
-    "If you exit now, all theInformation will be lost!\rAre you sure?";
 constexpr int kRowHeight = 495;
-
-std::vector<std::u32string> TakeHandedOnList(
-    const std::filesystem::path& folder) {
-  const std::filesystem::path path = WorkFilePath(folder, kLrcListWorkFile);
-  std::vector<std::u32string> lines = ReadListFile(path).lines;
-  RemoveIfPresent(path);
-  return lines;
-}
 
 }  // namespace
 
@@ -40,7 +30,8 @@ FrmLrc_2::FrmLrc_2(const ToolServices& services,
                    const TickerFactory& tickers)
     : services_(services),
       player_(std::move(player)),
-      timing_(TakeHandedOnList(services.program_folder)) {
+      timing_(TakeListFile(
+          WorkFilePath(services.program_folder, kLrcListWorkFile))) {
   setObjectName("FrmLrc_2");
   setWindowTitle("LRC Maker - Step 2");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -256,7 +247,7 @@ void FrmLrc_2::closeEvent(QCloseEvent* event) {
   if (!handed_on_) {
     const bool was_playing = player_->IsPlaying();
     player_->Pause();
-    if (!services_.dialogs->AskYesNo(this, kLoseQuestion)) {
+    if (!services_.dialogs->AskYesNo(this, kLoseWorkQuestion)) {
       // Only what was playing plays on.
       if (was_playing) player_->Play();
       event->ignore();

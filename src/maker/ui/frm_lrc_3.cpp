@@ -14,8 +14,6 @@
 namespace corvane {
 namespace {
 
-constexpr char kLoseQuestion[] =
-    "If you exit now, all theInformation will be lost!\rAre you sure?";
 constexpr int kBoxLeft = 1560;
 constexpr int kRowTop = 840;
 constexpr int kRowStep = 540;
@@ -118,7 +116,7 @@ void FrmLrc_3::Finish() {
 }
 
 void FrmLrc_3::closeEvent(QCloseEvent* event) {
-  if (!handed_on_ && !services_.dialogs->AskYesNo(this, kLoseQuestion)) {
+  if (!handed_on_ && !services_.dialogs->AskYesNo(this, kLoseWorkQuestion)) {
     event->ignore();
     return;
   }

@@ -18,22 +18,12 @@
 namespace corvane {
 namespace {
 
-constexpr char kLoseQuestion[] =
-    "If you exit now, all theInformation will be lost!\rAre you sure?";
 constexpr char kZeroClock[] = "00:00:00.000";
 constexpr int kTopRow = 120;
 constexpr int kBottomRow = 4440;
 constexpr int kRowHeight = 495;
 
-std::vector<std::u32string> TakeHandedOnList(
-    const std::filesystem::path& folder) {
-  const std::filesystem::path path = WorkFilePath(folder, kSrtListWorkFile);
-  std::vector<std::u32string> lines = ReadListFile(path).lines;
-  RemoveIfPresent(path);
-  return lines;
-}
-
-QFont LyricFont() {
+QFont SubtitleFont() {
   QFont font(QString::fromUtf8("黑体"));
   font.setStyleHint(QFont::SansSerif);
   font.setPointSize(18);
@@ -47,7 +37,8 @@ FrmSrt_2::FrmSrt_2(const ToolServices& services,
                    const TickerFactory& tickers)
     : services_(services),
       player_(std::move(player)),
-      timing_(TakeHandedOnList(services.program_folder)) {
+      timing_(TakeListFile(
+          WorkFilePath(services.program_folder, kSrtListWorkFile))) {
   setObjectName("FrmSrt_2");
   setWindowTitle(QString::fromUtf8("SRT制作 - Step 2"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -91,7 +82,7 @@ void FrmSrt_2::BuildControls() {
   now_->setAccessibleName("Position:");
 
   labels_ = std::make_unique<LyricLabels>(
-      this, LyricFont(), TwipsRect(3840, 840, 6375, 855), Twips(1035));
+      this, SubtitleFont(), TwipsRect(3840, 840, 6375, 855), Twips(1035));
   labels_->SetColours(Qt::lightGray, Qt::lightGray, Qt::lightGray);
   auto* arrow = new QLabel("->", this);
   arrow->setObjectName("LblArrow");
@@ -338,7 +329,7 @@ void FrmSrt_2::closeEvent(QCloseEvent* event) {
   if (!finished_) {
     const bool was_playing = player_->IsPlaying();
     player_->Pause();
-    if (!services_.dialogs->AskYesNo(this, kLoseQuestion)) {
+    if (!services_.dialogs->AskYesNo(this, kLoseWorkQuestion)) {
       if (was_playing) player_->Play();
       event->ignore();
       return;

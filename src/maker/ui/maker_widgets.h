@@ -13,6 +13,10 @@ class QWidget;
 
 namespace corvane {
 
+// Asked when a maker's timing window is closed by its close box.
+inline constexpr char kLoseWorkQuestion[] =
+    "If you exit now, all theInformation will be lost!\rAre you sure?";
+
 QString ToQString(std::u32string_view text);
 std::u32string ToText(const QString& text);
 // A path chosen in a dialog, in the code page of the program's files.
