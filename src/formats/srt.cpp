@@ -20,7 +20,7 @@ std::u32string FormatSrtTime(long long minutes, long long seconds,
 
 void WriteSrtBlock(LineWriter& out, long long index, std::u32string_view start,
                    std::u32string_view end,
-                   std::span<const std::u32string> text_lines) {
+                   const std::vector<std::u32string>& text_lines) {
   out.WriteLine(NumberToPlainText(static_cast<double>(index)));
   constexpr std::u32string_view kArrow = U" --> ";
   std::u32string timing;

@@ -1,9 +1,9 @@
 #ifndef CORVANE_FORMATS_SRT_H_
 #define CORVANE_FORMATS_SRT_H_
 
-#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/line_io.h"
 
@@ -18,7 +18,7 @@ std::u32string FormatSrtTime(long long minutes, long long seconds,
 // Index line, "start --> end", the text lines and an empty separator line.
 void WriteSrtBlock(LineWriter& out, long long index, std::u32string_view start,
                    std::u32string_view end,
-                   std::span<const std::u32string> text_lines);
+                   const std::vector<std::u32string>& text_lines);
 
 }  // namespace corvane
 
