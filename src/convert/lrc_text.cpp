@@ -4,9 +4,10 @@
 #include <array>
 #include <optional>
 #include <string_view>
-#include <tuple>
+#include <vector>
 
 #include "convert/lrc_pipeline.h"
+#include "convert/record_sort.h"
 #include "core/field_reader.h"
 #include "core/line_io.h"
 #include "core/work_files.h"
@@ -46,6 +47,26 @@ std::optional<std::u32string> LabelledHeader(std::u32string_view line,
   return std::nullopt;
 }
 
+// Times are never parsed here: each component sorts by its characters, so a
+// three-digit minute comes first ([100:..] before [99:..]).
+std::vector<SortKey> TextSortKeys(const std::vector<TextRecord>& records) {
+  auto ranks_of = [&](std::u32string TextRecord::*component) {
+    std::vector<std::u32string_view> texts;
+    texts.reserve(records.size());
+    for (const TextRecord& r : records) texts.push_back(r.*component);
+    return Ranks<std::u32string_view>(texts);
+  };
+  const std::vector<std::int64_t> minutes = ranks_of(&TextRecord::minutes);
+  const std::vector<std::int64_t> seconds = ranks_of(&TextRecord::seconds);
+  const std::vector<std::int64_t> hundredths =
+      ranks_of(&TextRecord::hundredths);
+  std::vector<SortKey> keys(records.size());
+  for (size_t i = 0; i < records.size(); ++i) {
+    keys[i] = {minutes[i], seconds[i], hundredths[i]};
+  }
+  return keys;
+}
+
 }  // namespace
 
 LrcText ReadLrcText(const std::filesystem::path& input,
@@ -79,11 +100,8 @@ LrcText ReadLrcText(const std::filesystem::path& input,
       r.text = back.ReadLine();
     }
   }
-  // Times are never parsed here, so a three-digit minute sorts by its
-  // characters: [100:..] comes before [99:..].
-  ExchangeSort(result.records, [](const TextRecord& r) {
-    return std::tie(r.minutes, r.seconds, r.hundredths);
-  });
+  ArrangeInOrder(result.records,
+                 ExchangeSortOrder(TextSortKeys(result.records)));
 
   if (keep_header) {
     // A comma inside a value splits it over two items.

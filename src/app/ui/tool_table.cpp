@@ -6,6 +6,7 @@
 #include "batch/ui/frm_batch_con2.h"
 #include "convert/ui/converter_table.h"
 #include "convert/ui/converter_window.h"
+#include "maker/ui/lyrics_list_window.h"
 #include "player/ui/frm_lrc_show.h"
 
 namespace corvane {
@@ -35,7 +36,7 @@ std::vector<ToolButtonRow> ToolTable() {
       {"CmdLrcToSmi", "LRC to SMI", 2, 1, nullptr},
       {"CmdLrcToSsa", "LRC to SSA", 2, 2, nullptr},
       {"CmdLrcToKsc", "LRC to KSC", 2, 3, nullptr},
-      {"CmdLrc", "LRC Maker", 3, 1, nullptr},
+      {"CmdLrc", "LRC Maker", 3, 1, MakeLrcMaker},
       {"CmdBatch2", "LRC Combine", 3, 2, MakeLrcCombineWindow},
       {"CmdLrcAdjuct", "LRC 2 to 1", 3, 3, nullptr},
       {"CmdSrtToSsa", "SRT to SSA", 4, 1, nullptr},
@@ -53,7 +54,7 @@ std::vector<ToolButtonRow> ToolTable() {
          return new FrmLrcShow(services);
        }},
       {"CmdBatch", "Batch Convert", 8, 2, MakeBatchConvertWindow},
-      {"CmdSrt", "SRT Maker", 8, 3, nullptr},
+      {"CmdSrt", "SRT Maker", 8, 3, MakeSrtMaker},
   };
   AddConverterWindows(rows);
   return rows;

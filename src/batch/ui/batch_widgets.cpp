@@ -61,12 +61,6 @@ QCheckBox* PlaceCheckBox(QWidget* parent, const char* name,
   return check;
 }
 
-QString ToQString(std::u32string_view text) {
-  return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::u32string ToText(const QString& text) { return text.toStdU32String(); }
-
 FileListWidget::FileListWidget(QWidget* parent) : QListWidget(parent) {
   setAcceptDrops(true);
   setDragDropMode(QAbstractItemView::DropOnly);

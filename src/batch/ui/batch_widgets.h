@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/qt_text.h"
+
 namespace corvane {
 
 // The controls both batch windows are made of, placed by twips.
@@ -20,9 +22,6 @@ QPushButton* PlaceButton(QWidget* parent, const char* name,
 void SetWhiteText(QAbstractButton* button);
 QCheckBox* PlaceCheckBox(QWidget* parent, const char* name,
                          const QString& caption, const QRect& geometry);
-
-QString ToQString(std::u32string_view text);
-std::u32string ToText(const QString& text);
 
 // A list of file paths that takes files dropped from the desktop: every
 // local file is handed over in the order given; other data is ignored.

@@ -10,6 +10,7 @@
 
 #include "convert/ui/converter_table.h"
 #include "core/ui/path_line_edit.h"
+#include "core/ui/qt_text.h"
 
 namespace corvane {
 namespace {
@@ -25,12 +26,6 @@ constexpr int kLastLineBoxWidth = 615;
 constexpr int kButtonLefts[] = {1560, 3240, 4920};
 constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 495;
-
-QString ToQString(std::u32string_view text) {
-  return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::u32string ToText(const QString& text) { return text.toStdU32String(); }
 
 QLabel* WhiteLabel(QWidget* parent, const char* name, const QString& text) {
   auto* label = new QLabel(text, parent);

@@ -10,6 +10,7 @@
 #include "convert/messages.h"
 #include "core/errors.h"
 #include "core/text_codec.h"
+#include "core/ui/qt_text.h"
 #include "core/ui/window_look.h"
 #include "player/show_lyrics.h"
 #include "player/ui/frm_lrc_show_resize.h"
@@ -45,10 +46,6 @@ constexpr int kTopButtonsTop = 120;
 constexpr int kTopButtonHeight = 375;
 constexpr int kBottomButtonsTop = 3720;
 constexpr int kBottomButtonHeight = 495;
-
-QString ToQString(std::u32string_view text) {
-  return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 int ButtonLeft(int slot) { return kFirstButtonLeft + slot * kButtonStep; }
 
