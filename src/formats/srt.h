@@ -26,6 +26,8 @@ struct SrtBlock {
   std::u32string index_line;
   std::u32string timing_line;
   std::vector<std::u32string> text_lines;  // at least one, maybe empty
+
+  bool operator==(const SrtBlock&) const = default;
 };
 
 // Which lines may be the index line of the next block.
