@@ -26,6 +26,9 @@ const OptionSpec kOptions[] = {
     {"--keep-header", "", "keep the header lines (title, artist...)"},
     {"--even", "", "give each joined line the time of its second line"},
     {"--end-lines", "", "an empty line at each subtitle's end time"},
+    {kEncodingOption, "NAME",
+     "inputs' encoding where they have no byte-order mark (an iconv name: "
+     "GBK, BIG5, CP1252...; default: the locale's)"},
 };
 
 const Mode kModes[] = {

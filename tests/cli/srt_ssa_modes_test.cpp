@@ -1,34 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "cli/command_line.h"
 #include "core/text_codec.h"
-#include "support/conversion_files.h"
+#include "support/command_line_run.h"
 #include "support/crlf_lines.h"
 
 namespace corvane::cli {
 namespace {
 
+using testing::CommandLineRun;
 using testing::ConversionFiles;
 using testing::CrlfLines;
-
-struct RunResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-RunResult RunMode(const ConversionFiles& files,
-                  const std::vector<std::string>& arguments) {
-  std::vector<std::u32string> texts;
-  for (const std::string& argument : arguments) {
-    texts.push_back(FromUtf8(argument));
-  }
-  std::ostringstream out, err;
-  const int status = RunCommandLine(texts, out, err, files.folder());
-  return {status, out.str(), err.str()};
-}
+using testing::RunCommandLineIn;
 
 const std::string kSrt =
     CrlfLines({"1", "00:00:01,230 --> 00:00:04,500", "Hello", "World", ""});
@@ -72,7 +54,7 @@ TEST(SrtSsaModesTest, EachModeConvertsWithItsOptions) {
                                           ToUtf8(files.Path(c.output))};
     arguments.insert(arguments.end(), c.mode_and_options.begin() + 1,
                      c.mode_and_options.end());
-    const RunResult run = RunMode(files, arguments);
+    const CommandLineRun run = RunCommandLineIn(files, arguments);
     EXPECT_EQ(run.status, kExitDone);
     EXPECT_EQ(run.out, "Done!\n");
     EXPECT_EQ(run.err, "");
@@ -106,13 +88,13 @@ TEST(SrtSsaModesTest, RefusalsAndFailuresGoToStandardError) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments[0]);
-    const RunResult run = RunMode(files, c.arguments);
+    const CommandLineRun run = RunCommandLineIn(files, c.arguments);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, c.err);
   }
-  const RunResult usage =
-      RunMode(files, {"ssa2lrc", "a.ssa", "b.lrc", "--end-lines"});
+  const CommandLineRun usage =
+      RunCommandLineIn(files, {"ssa2lrc", "a.ssa", "b.lrc", "--end-lines"});
   EXPECT_EQ(usage.status, kExitRefused);
   EXPECT_NE(usage.err.find("has no option"), std::string::npos);
 }

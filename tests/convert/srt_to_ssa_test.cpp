@@ -12,7 +12,9 @@ using testing::ConversionFiles;
 using testing::CrlfLines;
 
 const std::string kHeaderB = CrlfLines({
+    "[Script Info]",
     "!Corvane created file (https://corvane.example.org/)",
+    "ScriptType: v4.00+",
     "[V4+ Styles]",
     "Format: Name, Fontname, Fontsize, PrimaryColour, SecondaryColour, "
     "OutlineColour, BackColour, Bold,Italic, Underline, StrikeOut, ScaleX, "
