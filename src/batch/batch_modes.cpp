@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "convert/from_lrc.h"
+#include "convert/from_srt.h"
+#include "convert/from_ssa.h"
 #include "core/work_files.h"
 
 namespace corvane {
@@ -64,7 +66,11 @@ const BatchMode kModes[] = {
     {6, "srt2lrc", "OptSrtToLrc", "SRT to LRC", SourceFormat::kSrt, U".lrc",
      {.keep_blank_lines = true}, LastLineRead::kNever, BatchFailure::kEndRun,
      kInvalidSourceMessage, BatchEnd::kAllDone, true, kNoWorkFiles,
-     nullptr},
+     [](const ConversionPaths& p, const BatchOptions& o,
+        const std::filesystem::path& work) {
+       return ConvertSrtToLrc(p, o.keep_blank_lines, work,
+                              SrtBlockEnd::kBlankLine);
+     }},
     {7, "lrc2smi", "OptLrcToSmi", "LRC to SMI", SourceFormat::kLrc, U".smi",
      kOffsetOption, LastLineRead::kNever, BatchFailure::kEndRun,
      kInvalidSourceMessage, BatchEnd::kAllDone, true, kBothLrcWorkFiles,
@@ -86,7 +92,10 @@ const BatchMode kModes[] = {
     {9, "srt2ssa", "OptSrtToSsa", "SRT to SSA", SourceFormat::kSrt, U".ssa",
      kNoOptions, LastLineRead::kNever, BatchFailure::kEndRun,
      kInvalidSourceMessage, BatchEnd::kAllDone, true, kNoWorkFiles,
-     nullptr},
+     [](const ConversionPaths& p, const BatchOptions&,
+        const std::filesystem::path& work) {
+       return ConvertSrtToSsa(p, work, SsaHeader::kVariantA);
+     }},
     {10, "ksc2ssa", "OptKscToSsa", "KSC to SSA", SourceFormat::kKsc, U".ssa",
      kNoOptions, LastLineRead::kNever, BatchFailure::kEndRun,
      kInvalidSourceMessage, BatchEnd::kAllDone, true, kNoWorkFiles,
@@ -94,11 +103,17 @@ const BatchMode kModes[] = {
     {11, "ssa2lrc", "OptSsaToLrc", "SSA to LRC", SourceFormat::kSsa, U".lrc",
      kNoOptions, LastLineRead::kNever, BatchFailure::kEndRun,
      kInvalidSourceMessage, BatchEnd::kAllDone, true, kNoWorkFiles,
-     nullptr},
+     [](const ConversionPaths& p, const BatchOptions&,
+        const std::filesystem::path& work) {
+       return ConvertSsaToLrc(p, work);
+     }},
     {12, "ssa2srt", "OptSsaToSrt", "SSA to SRT", SourceFormat::kSsa, U".srt",
      kNoOptions, LastLineRead::kNever, BatchFailure::kEndRun,
      kInvalidSourceMessage, BatchEnd::kAllDone, true, kNoWorkFiles,
-     nullptr},
+     [](const ConversionPaths& p, const BatchOptions&,
+        const std::filesystem::path& work) {
+       return ConvertSsaToSrt(p, work);
+     }},
     {13, "smi2lrc", "OptSmiToLrc", "SMI to LRC", SourceFormat::kSmi, U".lrc",
      kNoOptions, LastLineRead::kNever, BatchFailure::kEndRun,
      kInvalidSourceMessage, BatchEnd::kAllDone, false, kNoWorkFiles,

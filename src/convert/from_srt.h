@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "convert/conversion.h"
+#include "formats/srt.h"
+#include "formats/ssa.h"
 
 namespace corvane {
 
@@ -12,11 +14,14 @@ namespace corvane {
 // work_folder is taken as by every conversion.
 
 // keep_blank_lines: "各段字幕之间保留空行", an empty LRC line at each
-// subtitle's end time.
+// subtitle's end time. The batch reads blocks by its own rule (kBlankLine).
 Outcome ConvertSrtToLrc(const ConversionPaths& paths, bool keep_blank_lines,
-                        const std::filesystem::path& work_folder);
+                        const std::filesystem::path& work_folder,
+                        SrtBlockEnd blocks = SrtBlockEnd::kSuccessor);
+// The batch writes header variant A.
 Outcome ConvertSrtToSsa(const ConversionPaths& paths,
-                        const std::filesystem::path& work_folder);
+                        const std::filesystem::path& work_folder,
+                        SsaHeader header = SsaHeader::kVariantB);
 
 }  // namespace corvane
 

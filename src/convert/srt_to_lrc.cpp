@@ -36,14 +36,15 @@ std::u32string JoinedText(const std::vector<std::u32string>& text_lines) {
 }  // namespace
 
 Outcome ConvertSrtToLrc(const ConversionPaths& paths, bool keep_blank_lines,
-                        const std::filesystem::path& /*work_folder*/) {
+                        const std::filesystem::path& /*work_folder*/,
+                        SrtBlockEnd blocks) {
   if (!PathsFit(paths, U"srt", U"lrc")) {
     return Outcome::Refused(std::u32string(kWrongPathsMessage));
   }
   return RunConversion(std::u32string(kInvalidSrtMessage), [&] {
     LineReader in(ToNativePath(paths.input));
     LineWriter out(ToNativePath(paths.output));
-    ReadSrtBlocks(in, SrtBlockEnd::kSuccessor, [&](const SrtBlock& block) {
+    ReadSrtBlocks(in, blocks, [&](const SrtBlock& block) {
       const std::u32string& timing = block.timing_line;
       out.WriteLine(LrcTag(timing, SrtStartPosition(timing)) +
                     JoinedText(block.text_lines));

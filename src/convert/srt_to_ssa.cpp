@@ -38,14 +38,15 @@ std::u32string JoinedText(const std::vector<std::u32string>& text_lines) {
 }  // namespace
 
 Outcome ConvertSrtToSsa(const ConversionPaths& paths,
-                        const std::filesystem::path& /*work_folder*/) {
+                        const std::filesystem::path& /*work_folder*/,
+                        SsaHeader header) {
   if (!PathsFit(paths, U"srt", U"ssa")) {
     return Outcome::Refused(std::u32string(kWrongPathsMessage));
   }
   return RunConversion(std::u32string(kInvalidSrtMessage), [&] {
     LineReader in(ToNativePath(paths.input));
     LineWriter out(ToNativePath(paths.output));
-    WriteSsaHeader(out, SsaHeader::kVariantB);
+    WriteSsaHeader(out, header);
     ReadSrtBlocks(in, SrtBlockEnd::kShortNumber, [&](const SrtBlock& block) {
       // The times stand at fixed places after any leading blanks.
       const size_t start = SrtStartPosition(block.timing_line);

@@ -59,6 +59,42 @@ class PeekingLines {
   std::optional<std::u32string> next_;
 };
 
+bool IsNextIndex(std::u32string_view line, PeekingLines& lines) {
+  if (!IsWholeNumber(line)) return false;
+  const std::u32string* after = lines.Peek();
+  return after != nullptr && after->find(U"-->") != std::u32string::npos;
+}
+
+void ReadBlankSeparatedBlocks(
+    PeekingLines& lines, const std::function<void(const SrtBlock&)>& on_block) {
+  std::optional<std::u32string> next_index;
+  while (true) {
+    SrtBlock block;
+    if (next_index) {
+      block.index_line = std::move(*next_index);
+      next_index.reset();
+    } else {
+      do {
+        if (lines.AtEnd()) return;
+        block.index_line = lines.Read();
+      } while (IsBlank(block.index_line));
+    }
+    // An index line alone at the end is dropped, as by the other rules.
+    if (lines.AtEnd()) return;
+    block.timing_line = lines.Read();
+    while (!lines.AtEnd()) {
+      std::u32string line = lines.Read();
+      if (IsBlank(line)) break;
+      if (IsNextIndex(line, lines)) {
+        next_index = std::move(line);
+        break;
+      }
+      block.text_lines.push_back(std::move(line));
+    }
+    on_block(block);
+  }
+}
+
 std::u32string Characters(std::u32string_view line, size_t first,
                           size_t count) {
   if (first >= line.size()) return {};
@@ -99,6 +135,10 @@ void WriteSrtBlock(LineWriter& out, long long index, std::u32string_view start,
 void ReadSrtBlocks(LineReader& in, SrtBlockEnd rule,
                    const std::function<void(const SrtBlock&)>& on_block) {
   PeekingLines lines(in);
+  if (rule == SrtBlockEnd::kBlankLine) {
+    ReadBlankSeparatedBlocks(lines, on_block);
+    return;
+  }
   SrtBlock block;
   do {
     if (lines.AtEnd()) throw Failure("no SRT block");

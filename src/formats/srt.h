@@ -37,10 +37,17 @@ enum class SrtBlockEnd {
   // Shorter than 6 characters and a number as the number-to-text rule
   // writes it, with or without its leading blank (SRT to SSA).
   kShortNumber,
+  // Batch SRT to LRC: an empty or all-blank line ends the text and belongs
+  // to no block, and so does a whole number followed by a line holding
+  // "-->", which is the next index line. Blank lines before a block are
+  // skipped. Nothing fails: a file of blank lines has no blocks, and a
+  // timing line at the end gives a block without text lines.
+  kBlankLine,
 };
 
 // Reads the blocks of an SRT file and hands each to on_block as soon as it
-// ends. Blank lines before the first block are skipped; the first other line
+// ends, by the rule of kBlankLine there, else as follows. Blank lines before
+// the first block are skipped; the first other line
 // is its index line, whatever it holds. The line after an index line is the
 // timing line, the one after that the first text line. A later line is the
 // next index line when the line after it holds "-->" and it either passes

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "batch/batch_test_host.h"
+#include "batch/batch_run_fixture.h"
 #include "convert/from_lrc.h"
 #include "core/text_codec.h"
 #include "support/conversion_files.h"
@@ -22,31 +22,6 @@ constexpr char kSongA[] =
 constexpr char kSongB[] = "[00:05.00]C\r\n";
 // A time that is not a number fails every LRC conversion.
 constexpr char kBadLrc[] = "[1a:00.00]x\r\n";
-
-class BatchRunTest : public ::testing::Test {
- protected:
-  BatchRunTest() { std::filesystem::create_directory(files_.folder() / "out"); }
-
-  RunResult Run(const char* mode_name, const std::vector<std::string>& names) {
-    std::vector<std::u32string> inputs;
-    for (const std::string& name : names) inputs.push_back(files_.Path(name));
-    return RunBatch(FindBatchMode(mode_name), inputs, files_.Path("out"), host_,
-                    work_.path());
-  }
-  std::string Output(const char* name) {
-    return files_.Read(std::string("out/") + name);
-  }
-  bool OutputExists(const char* name) {
-    return files_.Exists(std::string("out/") + name);
-  }
-  bool WorkFileLeft(const char* name) {
-    return std::filesystem::exists(work_ / name);
-  }
-
-  ConversionFiles files_;
-  TempFolder work_;
-  RecordingHost host_;
-};
 
 TEST_F(BatchRunTest, LrcModesWriteEachFileAndEndWithTheirMessage) {
   struct Case {

@@ -96,6 +96,38 @@ TEST(SrtReadTest, FailsWithoutABlockOrWhenTheFirstTextLineIsMissing) {
   }
 }
 
+TEST(SrtReadTest, BlankLineRuleEndsTextAtABlankLineOrTheNextIndex) {
+  struct Case {
+    const char* name;
+    std::string srt;
+    std::vector<SrtBlock> blocks;
+  } cases[] = {
+      {"an empty line ends the text and belongs to no block",
+       CrlfLines({"1", kT1, "A", "  B", "", "2", kT2, "C", ""}),
+       {{U"1", kU1, {U"A", U"  B"}}, {U"2", kU2, {U"C"}}}},
+      {"so does a line of blanks",
+       CrlfLines({"1", kT1, "A", "   ", "2", kT2, "B"}),
+       {{U"1", kU1, {U"A"}}, {U"2", kU2, {U"B"}}}},
+      {"and the next index line without any separator",
+       CrlfLines({"1", kT1, "A", "2", kT2, "B", "3 people", "7"}),
+       {{U"1", kU1, {U"A"}}, {U"2", kU2, {U"B", U"3 people", U"7"}}}},
+      {"blank lines between and after blocks are skipped",
+       CrlfLines({"", "1", kT1, "A", "", "", "  ", "2", kT2, "B", "", "", ""}),
+       {{U"1", kU1, {U"A"}}, {U"2", kU2, {U"B"}}}},
+      {"a timing line at the end gives a block without text",
+       CrlfLines({"1", kT1, "A", "", "2"}) + kT2,
+       {{U"1", kU1, {U"A"}}, {U"2", kU2, {}}}},
+      {"an index line alone at the end is dropped",
+       CrlfLines({"1", kT1, "A", "", "2"}),
+       {{U"1", kU1, {U"A"}}}},
+      {"a file of blank lines has no blocks", CrlfLines({"", "  "}), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Blocks(c.srt, SrtBlockEnd::kBlankLine), c.blocks);
+  }
+}
+
 TEST(SrtReadTest, TimesAreTakenApartByPosition) {
   const SrtTime start = ReadSrtTime(U" 01:02;03,456 --> x", 1);
   EXPECT_EQ(start.hours, U"01");

@@ -68,6 +68,16 @@ Outcome LrcToTxt(const ConversionPaths& paths, const ConverterOptionValues& o,
   return ConvertLrcToTxt(paths, o.ticked, work_folder);
 }
 
+Outcome SrtToLrc(const ConversionPaths& paths, const ConverterOptionValues& o,
+                 const std::filesystem::path& work_folder) {
+  return ConvertSrtToLrc(paths, o.ticked, work_folder);
+}
+
+Outcome SrtToSsa(const ConversionPaths& paths, const ConverterOptionValues&,
+                 const std::filesystem::path& work_folder) {
+  return ConvertSrtToSsa(paths, work_folder);
+}
+
 // clang-format off
 const ConverterRow kConverters[] = {
     {"FrmLrcToSrt", "CmdLrcToSrt", "Corvane - LRC To SRT",
@@ -102,10 +112,10 @@ const ConverterRow kConverters[] = {
     {"FrmSrtToLrc", "CmdSrtToLrc", "Corvane - SRT To LRC",
      "SRT --> LRC Converter", "SRT In", "LRC Out", 7605, 3150, kSrtFilter,
      kLrcFilter, {U"lrc"}, {"Chkblkh", "各段字幕之间保留空行"},
-     WithCheckBox<ConvertSrtToLrc>},
+     SrtToLrc},
     {"FrmSrtToSsa", "CmdSrtToSsa", "Corvane - SRT To Ssa",
      "SRT --> SSA Converter", "SRT In", "SSA Out", 7590, 3015, kSrtFilter,
-     kSsaFilter, {U"ssa"}, kNoOptions, WithoutOptions<ConvertSrtToSsa>},
+     kSsaFilter, {U"ssa"}, kNoOptions, SrtToSsa},
     {"FrmSsaToLrc", "CmdSsaToLrc", "Corvane - SSA To LRC",
      "SSA --> LRC Converter", "SSA In", "LRC Out", 7590, 3015, kSsaFilter,
      kLrcFilter, {U"lrc"}, kNoOptions, WithoutOptions<ConvertSsaToLrc>},
