@@ -85,21 +85,28 @@ class FrmBatchConTest : public QObject {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("enabled");  // of Chkbl Chkkh Chkpy TxtLastLine
     QTest::addColumn<QString>("filter");
-    QTest::newRow("txt") << "OptLrcToTxt"
-                         << "Chkbl"
-                         << "LRC Lyrics File (*.lrc)|*.lrc";
-    QTest::newRow("srt") << "OptLrcToSrt"
-                         << "Chkpy TxtLastLine"
-                         << "LRC Lyrics File (*.lrc)|*.lrc";
-    QTest::newRow("lrc") << "OptLrcToLrc"
-                         << "Chkbl"
-                         << "LRC Lyrics File (*.lrc)|*.lrc";
-    QTest::newRow("smi") << "OptLrcToSmi"
-                         << "Chkpy"
-                         << "LRC Lyrics File (*.lrc)|*.lrc";
-    QTest::newRow("ksc") << "OptLrcToKsc"
-                         << "Chkpy TxtLastLine"
-                         << "LRC Lyrics File (*.lrc)|*.lrc";
+    constexpr char kLrc[] = "LRC Lyrics File (*.lrc)|*.lrc";
+    constexpr char kSrt[] = "SRT Subtitle Files (*.srt)|*.srt";
+    constexpr char kSsa[] = "SSA Subtitle Files (*.ssa)|*.ssa";
+    const struct {
+      const char* mode;
+      const char* enabled;
+      const char* filter;
+    } rows[] = {
+        {"OptLrcToTxt", "Chkbl", kLrc},
+        {"OptLrcToSrt", "Chkpy TxtLastLine", kLrc},
+        {"OptLrcToLrc", "Chkbl", kLrc},
+        {"OptLrcToSmi", "Chkpy", kLrc},
+        {"OptLrcToKsc", "Chkpy TxtLastLine", kLrc},
+        {"OptSrtToLrc", "Chkkh", kSrt},
+        {"OptSrtToSsa", "", kSrt},
+        {"OptSsaToLrc", "", kSsa},
+        {"OptSsaToSrt", "", kSsa},
+    };
+    for (const auto& row : rows) {
+      QTest::newRow(row.mode)
+          << QString(row.mode) << QString(row.enabled) << QString(row.filter);
+    }
   }
   void aModeEnablesItsOptionsSetsItsFilterAndEmptiesTheList() {
     QFETCH(QString, mode);
