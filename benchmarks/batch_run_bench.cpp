@@ -124,6 +124,8 @@ BENCHMARK_CAPTURE(BM_BatchRun, LrcToSrt, "lrc2srt")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BatchRun, LrcToSsa, "lrc2ssa")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BatchRun, SrtToLrc, "srt2lrc")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace corvane

@@ -51,6 +51,12 @@ TEST_F(BatchFormsTest, BatchConvertsEveryFileWithTheWindowDefaults) {
                  File("a.lrc")}),
             0);
   EXPECT_EQ(files_.Read("out/a.txt"), "A\r\n");
+
+  files_.Write("s.srt", "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n");
+  EXPECT_EQ(Run({"batch", "srt2lrc", "--end-lines", "--out", File("out"),
+                 File("s.srt")}),
+            0);
+  EXPECT_EQ(files_.Read("out/s.lrc"), "[00:01.00]A \r\n[00:02.00]\r\n");
 }
 
 TEST_F(BatchFormsTest, BatchPrintsEachFailureAndFailsTheRun) {
