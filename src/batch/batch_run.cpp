@@ -94,11 +94,10 @@ RunResult RunBatch(const BatchMode* mode,
     std::error_code ignored;
     std::filesystem::remove(WorkFilePath(work_folder, name), ignored);
   }
-  RunResult result{RunResult::Kind::kFinished,
-                   failed > 0 ? std::u32string(kInvalidInListMessage)
-                              : EndMessage(mode->end, inputs.size()),
-                   failed, mode->window_stays_open};
-  return result;
+  return {RunResult::Kind::kFinished,
+          failed > 0 ? std::u32string(kInvalidInListMessage)
+                     : EndMessage(mode->end, inputs.size()),
+          failed, mode->window_stays_open};
 }
 
 }  // namespace corvane
