@@ -1,5 +1,6 @@
 #include "app/option_settings.h"
 
+#include "core/errors.h"
 #include "core/numbers.h"
 #include "core/text_codec.h"
 
@@ -9,7 +10,11 @@ namespace {
 constexpr char kNoneValue[] = "None";
 
 bool SelectsSecondChoice(const std::string& value) {
-  return RoundHalfEven(LeadingNumber(Decode(value))) == 2;
+  try {
+    return RoundHalfEven(LeadingNumber(Decode(value))) == 2;
+  } catch (const Failure&) {
+    return false;  // too large for any button: the first stays selected
+  }
 }
 
 }  // namespace

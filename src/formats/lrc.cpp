@@ -34,7 +34,7 @@ constexpr TagShape kShortTag{7, 0, 2, 2, 5, 0};
 
 std::vector<TagFields> ReadTags(std::u32string_view line, const TagShape& shape,
                                 std::u32string_view missing_hundredths) {
-  const std::u32string text(line.substr(LrcTextStart(line) - 1));
+  const SharedText text(line.substr(LrcTextStart(line) - 1));
   std::vector<TagFields> tags;
   for (size_t q = 1; At(line, q) == U'['; q += shape.length) {
     TagFields tag;
