@@ -17,9 +17,10 @@ constexpr std::string_view kEndOfOptions = "--";
 void PrintHelp(std::ostream& out) {
   out << "Usage: " << kProgram << " MODE INPUT OUTPUT [options]\n"
       << "Converts one file as Corvane's converter windows do. Options left\n"
-      << "out take the windows' defaults; '--' ends the options, for file\n"
-      << "names that begin with a dash. Work files go to a private folder\n"
-      << "of the run inside the program folder.\n\nModes:\n";
+      << "out take the windows' defaults; every mode takes " << kEncodingOption
+      << " NAME.\n'--' ends the options, for file names that begin with a\n"
+      << "dash. Work files go to a private folder of the run inside the\n"
+      << "program folder.\n\nModes:\n";
   for (const Mode& mode : SingleFileModes()) {
     std::string line = "  " + std::string(mode.name);
     line.resize(std::max<size_t>(line.size() + 1, 16), ' ');
@@ -67,7 +68,8 @@ std::optional<ModeArguments> ParseModeArguments(
       options_ended = true;
       continue;
     }
-    const bool accepted = std::find(mode.options.begin(), mode.options.end(),
+    const bool accepted = argument == kEncodingOption ||
+                          std::find(mode.options.begin(), mode.options.end(),
                                     argument) != mode.options.end();
     if (!accepted) {
       problem = "mode " + std::string(mode.name) + " has no option " + argument;
@@ -108,6 +110,10 @@ int RunCommandLine(const std::vector<std::u32string>& arguments,
   std::optional<ModeArguments> parsed =
       ParseModeArguments(*mode, arguments, problem);
   if (!parsed) return UsageError(err, problem);
+  const std::string encoding = ToUtf8(parsed->ValueOr(kEncodingOption, U""));
+  if (!SetInputEncoding(encoding)) {
+    return UsageError(err, "unknown encoding " + encoding);
+  }
 
   const Outcome outcome = [&] {
     const RunFolder run_folder(program_folder);

@@ -47,7 +47,6 @@ LrcExpansion ExpandLrcRecords(
   LrcExpansion result;
   LineReader in(input);
   LineWriter work(WorkFilePath(work_folder, kRecordWorkFile));
-  bool short_tags = false;
   while (!in.AtEnd()) {
     const std::u32string line = NormaliseLrcLine(in.ReadLine());
     result.shift_ms = ReadOffsetHeader(line, result.shift_ms);
@@ -58,7 +57,7 @@ LrcExpansion ExpandLrcRecords(
         if (on_header_line) on_header_line(line);
         break;
       case LrcLineKind::kTimed: {
-        const std::vector<TagFields> tags = scan(line, short_tags);
+        const std::vector<TagFields> tags = scan(line);
         if (tags.size() > record_limit - result.count) {
           throw Failure("too many records");
         }
@@ -85,7 +84,8 @@ LrcRecords ReadLrcRecords(
       input, work_folder, record_limit, ScanTags, on_header_line);
   LrcRecords result;
   result.shift_ms = expansion.shift_ms;
-  LineReader back(WorkFilePath(work_folder, kRecordWorkFile));
+  LineReader back =
+      LineReader::WorkFile(WorkFilePath(work_folder, kRecordWorkFile));
   result.records.reserve(expansion.count);
   for (size_t i = 0; i < expansion.count; ++i) {
     TimedLine record;
@@ -150,6 +150,13 @@ TimedLine CloseLastRecord(const std::vector<TimedLine>& records,
     end.minutes = CheckedSum(end.minutes, 1);
   }
   return end;
+}
+
+void WriteOffsetHeader(LineWriter& out, double shift_ms) {
+  // Rounded as a double, so that no value is out of range.
+  const double offset = std::nearbyint(-shift_ms);
+  if (offset == 0) return;
+  out.WriteLine(U"[offset:" + NumberToPlainText(offset) + U"]");
 }
 
 std::optional<double> ReadLastLineDuration(std::u32string_view text) {

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cstdio>
+#include <memory>
 #include <random>
 
 #include "core/errors.h"
@@ -13,7 +15,40 @@
 namespace corvane {
 namespace {
 
-constexpr std::string_view kUtf8Signature = "\xEF\xBB\xBF";
+// A byte-order mark and the encoding it names.
+struct Signature {
+  std::string_view bytes;
+  const TextCodec& (*codec)();
+};
+
+const TextCodec& Utf8() {
+  static const std::unique_ptr<TextCodec> codec = MakeUtf8Codec();
+  return *codec;
+}
+const TextCodec& Utf16Le() {
+  static const std::unique_ptr<TextCodec> codec =
+      MakeUtf16Codec(std::endian::little);
+  return *codec;
+}
+const TextCodec& Utf16Be() {
+  static const std::unique_ptr<TextCodec> codec =
+      MakeUtf16Codec(std::endian::big);
+  return *codec;
+}
+
+constexpr Signature kSignatures[] = {
+    {"\xEF\xBB\xBF", Utf8},
+    {"\xFF\xFE", Utf16Le},
+    {"\xFE\xFF", Utf16Be},
+};
+constexpr size_t kLongestSignature = 3;
+
+// Whether lines can be found in the bytes before they are decoded: CR and LF
+// are single bytes that no other character contains, as in every ASCII-based
+// code page (UTF-8, GBK, GB18030, Big5...); not in UTF-16 or UTF-32.
+bool SplitsOnBytes(const TextCodec& codec) {
+  return codec.Encode(U"\r\n") == "\r\n";
+}
 constexpr size_t kReadSize = 64 * 1024;
 constexpr size_t kWriteSize = 64 * 1024;
 // As the kernel's own limit on following links in one path.
@@ -71,20 +106,46 @@ FileHandle CreateBeside(const std::filesystem::path& target,
 
 }  // namespace
 
+LineReader::LineReader(const std::filesystem::path& path)
+    : LineReader(OpenRegularFile(path), std::string(), InputCodec(), true) {}
+
 LineReader::LineReader(const std::filesystem::path& path,
                        const TextCodec& codec)
-    : LineReader(OpenRegularFile(path), std::string(), codec) {}
+    : LineReader(OpenRegularFile(path), std::string(), codec, false) {}
 
-LineReader LineReader::FromBytes(std::string bytes, const TextCodec& codec) {
-  return LineReader(FileHandle(), std::move(bytes), codec);
+LineReader LineReader::WorkFile(const std::filesystem::path& path) {
+  return LineReader(path, SystemCodec());
+}
+
+LineReader LineReader::FromBytes(std::string_view bytes) {
+  return LineReader(FileHandle(), std::string(bytes), InputCodec(), true);
+}
+
+LineReader LineReader::FromBytes(std::string_view bytes,
+                                 const TextCodec& codec) {
+  return LineReader(FileHandle(), std::string(bytes), codec, false);
 }
 
 LineReader::LineReader(FileHandle file, std::string bytes,
-                       const TextCodec& codec)
+                       const TextCodec& codec, bool look_for_mark)
     : file_(std::move(file)), bytes_(std::move(bytes)), codec_(&codec) {
-  while (file_ && bytes_.size() < kUtf8Signature.size()) ReadMore();
-  if (codec.IsUtf8() && bytes_.starts_with(kUtf8Signature)) {
-    position_ = kUtf8Signature.size();
+  if (look_for_mark) {
+    while (file_ && bytes_.size() < kLongestSignature) ReadMore();
+    for (const Signature& signature : kSignatures) {
+      if (bytes_.starts_with(signature.bytes)) {
+        codec_ = &signature.codec();
+        position_ = signature.bytes.size();
+        break;
+      }
+    }
+  }
+  if (!SplitsOnBytes(*codec_)) {
+    while (file_) ReadMore();
+    text_ = codec_->Decode(std::string_view(bytes_).substr(position_));
+    bytes_.clear();
+    position_ = 0;
+    codec_ = nullptr;
+    return;
   }
   while (file_ && position_ >= bytes_.size()) ReadMore();
 }
@@ -108,11 +169,12 @@ void LineReader::ReadMore() {
 size_t LineReader::FindLineEnd() {
   size_t searched = position_;
   for (;;) {
-    const size_t end = bytes_.find('\r', searched);
+    const size_t end = bytes_.find_first_of("\r\n", searched);
     // A CR as the last byte read may be the first half of a CR LF.
-    if (end != std::string::npos && (end + 1 < bytes_.size() || !file_)) {
-      return end;
-    }
+    const bool found = end != std::string::npos;
+    const bool maybe_cr_lf =
+        found && end + 1 == bytes_.size() && bytes_[end] == '\r';
+    if (found && (!maybe_cr_lf || !file_)) return end;
     if (!file_) return bytes_.size();
     searched = (end == std::string::npos ? bytes_.size() : end) - position_;
     ReadMore();
@@ -121,15 +183,34 @@ size_t LineReader::FindLineEnd() {
 
 std::u32string LineReader::ReadLine() {
   if (AtEnd()) throw Failure("read past the end of the file");
+  if (!codec_) return ReadDecodedLine();
   const size_t end = FindLineEnd();
   std::u32string line = codec_->Decode(
       std::string_view(bytes_).substr(position_, end - position_));
   position_ = end;
   if (position_ < bytes_.size()) {
-    ++position_;  // the CR
-    if (position_ < bytes_.size() && bytes_[position_] == '\n') ++position_;
+    const bool cr = bytes_[position_] == '\r';
+    ++position_;
+    if (cr && position_ < bytes_.size() && bytes_[position_] == '\n') {
+      ++position_;
+    }
   }
   while (file_ && position_ >= bytes_.size()) ReadMore();
+  return line;
+}
+
+std::u32string LineReader::ReadDecodedLine() {
+  size_t end = text_.find_first_of(U"\r\n", position_);
+  if (end == std::u32string::npos) end = text_.size();
+  std::u32string line = text_.substr(position_, end - position_);
+  position_ = end;
+  if (position_ < text_.size()) {
+    const bool cr = text_[position_] == U'\r';
+    ++position_;
+    if (cr && position_ < text_.size() && text_[position_] == U'\n') {
+      ++position_;
+    }
+  }
   return line;
 }
 
@@ -190,7 +271,10 @@ void LineWriter::Close() {
 }
 
 std::vector<std::u32string> ReadAllLines(const std::filesystem::path& path) {
-  LineReader reader(path);
+  return ReadAllLines(LineReader(path));
+}
+
+std::vector<std::u32string> ReadAllLines(LineReader reader) {
   std::vector<std::u32string> lines;
   while (!reader.AtEnd()) lines.push_back(reader.ReadLine());
   return lines;

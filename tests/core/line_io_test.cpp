@@ -117,6 +117,13 @@ TEST(LineReaderTest, LinesAcrossReadsComeOutAsFromMemory) {
                        std::string(3 * 65536, 'c') + "\r\r\n");
   }
   contents.push_back("\xEF\xBB\xBF" + std::string(65534, 'x') + "\r");
+  contents.push_back(std::string(65535, 'l') + "\n\n" + std::string(9, 'm'));
+  // UTF-16 is decoded whole, by the same line rules.
+  std::string utf16 = "\xFF\xFE";
+  for (int i = 0; i < 40000; ++i) {
+    utf16 += i % 1000 == 999 ? std::string("\n\0", 2) : std::string("a\0", 2);
+  }
+  contents.push_back(utf16 + std::string("\r\0\n\0b\0", 6));
   TempFolder folder;
   for (const std::string& bytes : contents) {
     WriteBytes(folder / "in.txt", bytes);
