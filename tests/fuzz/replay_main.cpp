@@ -1,40 +1,32 @@
-// Replays fuzz inputs through a target without libFuzzer, so the normal
-// test run checks every corpus file: corvane_fuzz_replay PATH..., where a
-// PATH is an input file or a folder of them.
-#include <algorithm>
+// Runs a fuzz target over its seed corpus, and over every prefix of each
+// seed so that files cut anywhere are tried too, without libFuzzer.
+// Usage: <target>_replay CORPUS_FOLDER...
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <string>
-#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
-int main(int argc, char* argv[]) {
-  std::vector<std::filesystem::path> inputs;
+int main(int argc, char** argv) {
+  size_t seeds = 0;
   for (int i = 1; i < argc; ++i) {
-    if (std::filesystem::is_directory(argv[i])) {
-      for (const auto& entry : std::filesystem::directory_iterator(argv[i])) {
-        if (entry.is_regular_file()) inputs.push_back(entry.path());
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(argv[i])) {
+      if (!entry.is_regular_file()) continue;
+      std::ifstream file(entry.path(), std::ios::binary);
+      const std::string bytes((std::istreambuf_iterator<char>(file)),
+                              std::istreambuf_iterator<char>());
+      for (size_t size = 0; size <= bytes.size(); ++size) {
+        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()),
+                               size);
       }
-    } else {
-      inputs.push_back(argv[i]);
+      ++seeds;
     }
   }
-  std::sort(inputs.begin(), inputs.end());
-  if (inputs.empty()) {
-    std::fprintf(stderr, "no inputs to replay\n");
-    return 1;
-  }
-  for (const std::filesystem::path& input : inputs) {
-    std::ifstream file(input, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)),
-                            std::istreambuf_iterator<char>());
-    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()),
-                           bytes.size());
-  }
-  std::printf("replayed %zu inputs\n", inputs.size());
-  return 0;
+  std::cout << "replayed " << seeds << " seeds and their prefixes\n";
+  return seeds == 0 ? 1 : 0;
 }
