@@ -96,8 +96,8 @@ FileHandle CreateBeside(const std::filesystem::path& target,
     std::snprintf(suffix, sizeof(suffix), ".corvane-%08llx",
                   static_cast<unsigned long long>(random() & 0xFFFFFFFF));
     created = target.parent_path() / ("." + name + suffix);
-    FileHandle file(::open(created.c_str(),
-                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    FileHandle file(
+        ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (file) return file;
     if (errno != EEXIST) break;
   }
@@ -263,7 +263,9 @@ void LineWriter::Flush() {
 void LineWriter::Close() {
   if (written_.empty()) return;
   Flush();
-  if (!file_.Close()) throw Failure("cannot finish writing " + target_.string());
+  if (!file_.Close()) {
+    throw Failure("cannot finish writing " + target_.string());
+  }
   if (::rename(written_.c_str(), target_.c_str()) != 0) {
     throw Failure("cannot replace " + target_.string());
   }

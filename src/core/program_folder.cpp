@@ -51,7 +51,8 @@ ProgramFolderChoice ChooseProgramFolder(
     if (Writable(folder)) return {folder};
   }
   std::error_code error;
-  const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+  const std::filesystem::path temp =
+      std::filesystem::temp_directory_path(error);
   if (!error) {
     std::string pattern = (temp / "corvane-XXXXXX").string();
     if (mkdtemp(pattern.data()) != nullptr) return {pattern, true};

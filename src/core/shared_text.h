@@ -43,8 +43,7 @@ class SharedText {
   friend std::u32string operator+(std::u32string a, const SharedText& b) {
     return a += b.str();
   }
-  friend std::u32string operator+(const SharedText& a,
-                                   std::u32string_view b) {
+  friend std::u32string operator+(const SharedText& a, std::u32string_view b) {
     std::u32string sum = a.str();
     return sum += b;
   }

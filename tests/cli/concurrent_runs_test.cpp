@@ -24,9 +24,7 @@ namespace fs = std::filesystem;
 // A copy of corvane-convert whose program folder is a fresh temporary one.
 class ProgramCopy {
  public:
-  ProgramCopy() {
-    fs::copy_file(CORVANE_CONVERT_EXE, executable());
-  }
+  ProgramCopy() { fs::copy_file(CORVANE_CONVERT_EXE, executable()); }
   fs::path executable() const { return folder_ / "corvane-convert"; }
   const fs::path& folder() const { return folder_.path(); }
 
@@ -161,16 +159,16 @@ TEST(ConcurrentRunsTest, ALineWithManyTagsStaysWithinAFewMebibytes) {
 
   long baseline_kib = 0;
   long peak_kib = 0;
-  ASSERT_EQ(ProgramCopy::Wait(program.Start({"lrc2srt",
-                                             (files / "small.lrc").string(),
-                                             (files / "small.srt").string()}),
-                              &baseline_kib),
+  ASSERT_EQ(ProgramCopy::Wait(
+                program.Start({"lrc2srt", (files / "small.lrc").string(),
+                               (files / "small.srt").string()}),
+                &baseline_kib),
             0);
-  ASSERT_EQ(ProgramCopy::Wait(program.Start({"lrc2srt",
-                                             (files / "many.lrc").string(),
-                                             (files / "many.srt").string()}),
-                              &peak_kib),
-            0);
+  ASSERT_EQ(
+      ProgramCopy::Wait(program.Start({"lrc2srt", (files / "many.lrc").string(),
+                                       (files / "many.srt").string()}),
+                        &peak_kib),
+      0);
   EXPECT_EQ(fs::file_size(files / "many.srt") / 1000 / 1000, 32u);
   EXPECT_LT(peak_kib - baseline_kib, 32 * 1024)
       << "baseline " << baseline_kib << " KiB";

@@ -57,13 +57,12 @@ TEST(LrcHostileInputsTest, InputsThatAreNoRegularFilesFailAtOnce) {
   fs::create_symlink("/dev/null", files.folder() / "null.lrc");
   fs::create_directory(files.folder() / "folder.lrc");
   for (const char* input : {"fifo.lrc", "zero.lrc", "null.lrc", "folder.lrc"}) {
-    EXPECT_EQ(
-        ConvertLrcToSrt({files.Path(input), files.Path("out.srt")}, {},
-                        files.folder()),
-        kFailed)
+    EXPECT_EQ(ConvertLrcToSrt({files.Path(input), files.Path("out.srt")}, {},
+                              files.folder()),
+              kFailed)
         << input;
-    EXPECT_EQ(ConvertLrcToTxt({files.Path(input), files.Path("out.txt")},
-                              false, files.folder()),
+    EXPECT_EQ(ConvertLrcToTxt({files.Path(input), files.Path("out.txt")}, false,
+                              files.folder()),
               kFailed)
         << input;
   }
@@ -89,14 +88,14 @@ TEST(LrcHostileInputsTest, AnOffsetBeyond32BitsFailsWhereItIsApplied) {
 TEST(LrcHostileInputsTest, TheLargestOffsetsStillConvert) {
   ConversionFiles files;
   files.Write("in.lrc", "[offset:-2147483647]\r\n[00:10.00]A\r\n");
-  ASSERT_TRUE(ConvertLrcToSrt({files.Path("in.lrc"), files.Path("out.srt")},
-                              {}, files.folder())
+  ASSERT_TRUE(ConvertLrcToSrt({files.Path("in.lrc"), files.Path("out.srt")}, {},
+                              files.folder())
                   .done());
   EXPECT_EQ(files.Read("out.srt"),
             "1\r\n00:35791:33,649 --> 00:35791:43,640\r\nA\r\n\r\n");
   files.Write("in.lrc", "[offset:2147483647]\r\n[00:10.00]A\r\n");
-  ASSERT_TRUE(ConvertLrcToSrt({files.Path("in.lrc"), files.Path("out.srt")},
-                              {}, files.folder())
+  ASSERT_TRUE(ConvertLrcToSrt({files.Path("in.lrc"), files.Path("out.srt")}, {},
+                              files.folder())
                   .done());
   EXPECT_EQ(files.Read("out.srt"),
             "1\r\n00:00:00,009 --> 00:00:10,000\r\nA\r\n\r\n");
@@ -166,15 +165,14 @@ DiskResult ConvertOntoAFullDisk(const ConversionFiles& files) {
     return kNoDisk;
   }
   testing::WriteBytes(disk / "keep.srt", "old\r\n");
-  const Outcome outcome =
-      ConvertLrcToSrt({files.Path("in.lrc"), files.Path("disk/keep.srt")}, {},
-                      files.folder());
+  const Outcome outcome = ConvertLrcToSrt(
+      {files.Path("in.lrc"), files.Path("disk/keep.srt")}, {}, files.folder());
   if (outcome != kFailed) return kNotFailed;
   if (testing::ReadBytes(disk / "keep.srt") != "old\r\n") {
     return kOldOutputChanged;
   }
-  const auto entries = std::distance(fs::directory_iterator(disk),
-                                     fs::directory_iterator());
+  const auto entries =
+      std::distance(fs::directory_iterator(disk), fs::directory_iterator());
   return entries == 1 ? kKeptOldOutput : kPartialFileLeft;
 }
 

@@ -125,10 +125,13 @@ TEST(ReadLrcRecordsTest, ExpandsTagsKeepsTheLastOffsetAndHandsOnHeaders) {
 TEST(ReadLrcRecordsTest, Failures) {
   TempFolder folder;
   const std::string bad_inputs[] = {
-      "[1a:23.45]x\r\n", "[00:01.00]a\r\n[\r\n",
+      "[1a:23.45]x\r\n",
+      "[00:01.00]a\r\n[\r\n",
       "[00:01.00]a\r\n[00:02.00]b\r\n[00:03.00]c\r\n",  // one record too many
       // A comma or a quote in a component is no number, wherever it stands.
-      "[1,:02.00]7\r\n", "[00:1,.00]7\r\n", "[00:\"5.00]x\r\n",
+      "[1,:02.00]7\r\n",
+      "[00:1,.00]7\r\n",
+      "[00:\"5.00]x\r\n",
       "[00:05.\"\"]x\r\n",
   };
   for (const std::string& input : bad_inputs) {

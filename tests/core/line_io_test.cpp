@@ -16,8 +16,8 @@ using testing::WriteBytes;
 namespace fs = std::filesystem;
 
 size_t EntryCount(const fs::path& folder) {
-  return static_cast<size_t>(std::distance(fs::directory_iterator(folder),
-                                           fs::directory_iterator()));
+  return static_cast<size_t>(
+      std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
 fs::perms Permissions(const fs::path& path) {
@@ -105,7 +105,8 @@ TEST(LineReaderTest, OnlyRegularFilesAreRead) {
   EXPECT_THROW(LineReader("/dev/null"), Failure);
   WriteBytes(folder / "real.lrc", "a");
   fs::create_symlink("real.lrc", folder / "link.lrc");
-  EXPECT_EQ(ReadAllLines(folder / "link.lrc"), std::vector<std::u32string>{U"a"});
+  EXPECT_EQ(ReadAllLines(folder / "link.lrc"),
+            std::vector<std::u32string>{U"a"});
 }
 
 // The file is read in parts: a line end split between two parts, and lines

@@ -20,18 +20,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const corvane::LrcTimedOptions timed = {flag, (options & 2) ? U"0" : U"60"};
   const corvane::SmiForm form = (options & 4) ? corvane::SmiForm::kSingleLine
                                               : corvane::SmiForm::kDoubleLines;
-  ExpectDoneOrFailed(corvane::ConvertLrcToSrt(
-      files.Paths("in.lrc", "out.srt"), timed, work));
-  ExpectDoneOrFailed(corvane::ConvertLrcToSsa(
-      files.Paths("in.lrc", "out.ssa"), timed, work));
-  ExpectDoneOrFailed(corvane::ConvertLrcToKsc(
-      files.Paths("in.lrc", "out.ksc"), timed, work));
-  ExpectDoneOrFailed(corvane::ConvertLrcToSmi(
-      files.Paths("in.lrc", "out.smi"), {flag, form}, work));
-  ExpectDoneOrFailed(corvane::ConvertLrcToTxt(
-      files.Paths("in.lrc", "out.txt"), flag, work));
-  ExpectDoneOrFailed(corvane::CombineLrcPairs(
-      files.Paths("in.lrc", "out.lrc"), flag, work));
+  ExpectDoneOrFailed(
+      corvane::ConvertLrcToSrt(files.Paths("in.lrc", "out.srt"), timed, work));
+  ExpectDoneOrFailed(
+      corvane::ConvertLrcToSsa(files.Paths("in.lrc", "out.ssa"), timed, work));
+  ExpectDoneOrFailed(
+      corvane::ConvertLrcToKsc(files.Paths("in.lrc", "out.ksc"), timed, work));
+  ExpectDoneOrFailed(corvane::ConvertLrcToSmi(files.Paths("in.lrc", "out.smi"),
+                                              {flag, form}, work));
+  ExpectDoneOrFailed(
+      corvane::ConvertLrcToTxt(files.Paths("in.lrc", "out.txt"), flag, work));
+  ExpectDoneOrFailed(
+      corvane::CombineLrcPairs(files.Paths("in.lrc", "out.lrc"), flag, work));
   // Last: it rewrites the input in place.
   ExpectDoneOrFailed(
       corvane::ArrangeLrc(files.Paths("in.lrc", "in.lrc"), flag, work));

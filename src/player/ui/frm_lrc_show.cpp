@@ -205,8 +205,8 @@ void FrmLrcShow::OpenLyrics() {
   open_lyrics_->hide();
   try {
     const RunFolder run_folder(services_.program_folder);
-    show_.LoadLyrics(LoadShowLyrics(ToNativePath(file.toStdU32String()),
-                                    run_folder.path()));
+    show_.LoadLyrics(
+        LoadShowLyrics(ToNativePath(file.toStdU32String()), run_folder.path()));
   } catch (const Failure&) {
     Fail(ToUtf8(kInvalidLrcMessage).c_str());
     return;

@@ -131,9 +131,9 @@ class LrcConverterWindowsTest : public QObject {
     Start(done);
     QCOMPARE(dialogs_.Messages(),
              (QStringList{"Invalid LRC File or Disk I/O Error.", "Done!"}));
-    QCOMPARE(QDir(Path("")).entryList({"corvane*", ".*"},
-                                      QDir::AllEntries | QDir::Hidden |
-                                          QDir::NoDotAndDotDot),
+    QCOMPARE(QDir(Path("")).entryList(
+                 {"corvane*", ".*"},
+                 QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{});
     QVERIFY(QFile::exists(Path("s.txt")));
   }

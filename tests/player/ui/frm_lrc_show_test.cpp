@@ -193,7 +193,8 @@ class FrmLrcShowTest : public QObject {
     RunDeferredDeletes();
     QVERIFY(window_.isNull());
     // The loading's work files went with its private folder.
-    for (const auto& entry : std::filesystem::directory_iterator(folder_->path())) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(folder_->path())) {
       QVERIFY2(!entry.path().filename().string().starts_with("corvane"),
                entry.path().c_str());
     }
