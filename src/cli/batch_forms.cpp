@@ -9,6 +9,7 @@
 #include "cli/arguments.h"
 #include "cli/command_line.h"
 #include "core/text_codec.h"
+#include "core/work_files.h"
 
 namespace corvane::cli {
 namespace {
@@ -111,7 +112,8 @@ int Report(const RunResult& result, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int RunBatchForm(std::span<const std::u32string> arguments, std::ostream& out,
-                 std::ostream& err, const std::filesystem::path& work_folder) {
+                 std::ostream& err,
+                 const std::filesystem::path& program_folder) {
   if (arguments.empty()) return UsageError(err, "batch needs a MODE");
   const std::string name = ToUtf8(arguments[0]);
   const BatchMode* mode = FindBatchMode(name);
@@ -134,13 +136,15 @@ int RunBatchForm(std::span<const std::u32string> arguments, std::ostream& out,
   options.keep_blank_lines = parsed->Has("--end-lines");
   options.last_line = parsed->Value("--last-line").value_or(options.last_line);
   PrintedReport report(err, options);
-  return Report(RunBatch(mode, parsed->operands, *folder, report, work_folder),
-                out, err);
+  const RunFolder run_folder(program_folder);
+  return Report(
+      RunBatch(mode, parsed->operands, *folder, report, run_folder.path()), out,
+      err);
 }
 
 int RunCombineForm(std::span<const std::u32string> arguments, std::ostream& out,
                    std::ostream& err,
-                   const std::filesystem::path& work_folder) {
+                   const std::filesystem::path& program_folder) {
   std::vector<OptionSpec> accepted(std::begin(kCombineOptions),
                                    std::end(kCombineOptions));
   accepted.push_back(*FindOption(kEncodingOption));
@@ -157,9 +161,10 @@ int RunCombineForm(std::span<const std::u32string> arguments, std::ostream& out,
   options.time_label = parsed->Has("--time-label");
   options.words = parsed->Value("--words").value_or(U"");
   PrintedReport report(err, {});
+  const RunFolder run_folder(program_folder);
   return Report(
       RunCombine(parsed->operands, parsed->Value("--out").value_or(U""),
-                 options, report, work_folder),
+                 options, report, run_folder.path()),
       out, err);
 }
 

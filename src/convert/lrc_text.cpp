@@ -93,11 +93,18 @@ LrcText ReadLrcText(const std::filesystem::path& input,
   {
     LineReader back =
         LineReader::WorkFile(WorkFilePath(work_folder, kRecordWorkFile));
-    for (TextRecord& r : result.records) {
+    for (size_t i = 0; i < result.records.size(); ++i) {
+      TextRecord& r = result.records[i];
       r.minutes = back.ReadLine();
       r.seconds = back.ReadLine();
       r.hundredths = back.ReadLine();
-      r.text = back.ReadLine();
+      // The records of one line follow each other and share its text.
+      std::u32string text = back.ReadLine();
+      if (i > 0 && result.records[i - 1].text.str() == text) {
+        r.text = result.records[i - 1].text;
+      } else {
+        r.text = std::move(text);
+      }
     }
   }
   ArrangeInOrder(result.records,

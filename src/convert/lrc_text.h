@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/shared_text.h"
+
 namespace corvane {
 
 // How the [ti:], [ar:], [al:] and [by:] header lines are labelled: in
@@ -16,7 +18,7 @@ struct TextRecord {
   std::u32string minutes;
   std::u32string seconds;
   std::u32string hundredths;
-  std::u32string text;
+  SharedText text;  // the records of one line share its text
 };
 
 // An LRC file taken apart for plain text.

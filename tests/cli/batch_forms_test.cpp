@@ -57,6 +57,13 @@ TEST_F(BatchFormsTest, BatchConvertsEveryFileWithTheWindowDefaults) {
                  File("s.srt")}),
             0);
   EXPECT_EQ(files_.Read("out/s.lrc"), "[00:01.00]A \r\n[00:02.00]\r\n");
+
+  // Each run's private work folder went with it.
+  for (const auto& entry :
+       std::filesystem::directory_iterator(files_.folder())) {
+    EXPECT_TRUE(!entry.is_directory() || entry.path().filename() == "out")
+        << entry.path();
+  }
 }
 
 TEST_F(BatchFormsTest, BatchPrintsEachFailureAndFailsTheRun) {

@@ -12,6 +12,7 @@
 #include "batch/batch_naming.h"
 #include "batch/ui/batch_widgets.h"
 #include "core/ui/path_line_edit.h"
+#include "core/work_files.h"
 
 namespace corvane {
 namespace {
@@ -237,9 +238,10 @@ void FrmBatchCon::Start() {
       ToQString(WithTrailingSeparator(ToText(save_path_->text()))));
   QApplication::setOverrideCursor(Qt::WaitCursor);
   guard_->SetRunning(true);
+  const RunFolder run_folder(services_.program_folder);
   const RunResult result =
       RunBatch(mode_, list_->Paths(), ToText(save_path_->text()), *this,
-               services_.program_folder);
+               run_folder.path());
   guard_->SetRunning(false);
   QApplication::restoreOverrideCursor();
 

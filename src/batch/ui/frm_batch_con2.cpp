@@ -11,6 +11,7 @@
 #include "batch/lrc_combine.h"
 #include "batch/ui/batch_widgets.h"
 #include "core/ui/path_line_edit.h"
+#include "core/work_files.h"
 
 namespace corvane {
 namespace {
@@ -156,9 +157,10 @@ void FrmBatchCon2::Start() {
                                ToText(words_->text())};
   QApplication::setOverrideCursor(Qt::WaitCursor);
   guard_->SetRunning(true);
+  const RunFolder run_folder(services_.program_folder);
   const RunResult result =
       RunCombine(list_->Paths(), ToText(save_path_->text()), options, *this,
-                 services_.program_folder);
+                 run_folder.path());
   guard_->SetRunning(false);
   QApplication::restoreOverrideCursor();
 
