@@ -1,5 +1,6 @@
-// Any bytes as an SRT file: read under both block rules, then converted to
-// LRC (with and without end lines) and to SSA. Each must end in done or in
+// Any bytes as an SRT file: read under the three block rules, then
+// converted to LRC (with and without end lines, and as the batch reads it)
+// and to SSA. Each must end in done or in
 // its failure message, never crash or hang. Built with clang's
 // -fsanitize=fuzzer for libFuzzer; ctest replays the seed corpus.
 #include <cstddef>
@@ -35,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   ReadBlocks(bytes, corvane::SrtBlockEnd::kSuccessor);
   ReadBlocks(bytes, corvane::SrtBlockEnd::kShortNumber);
+  ReadBlocks(bytes, corvane::SrtBlockEnd::kBlankLine);
 
   const corvane::fuzz::FuzzFiles& files = corvane::fuzz::FuzzFiles::Get();
   files.WriteInput("in.srt", bytes);
@@ -43,6 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                files.folder()),
       corvane::ConvertSrtToLrc(files.Paths("in.srt", "out.lrc"), true,
                                files.folder()),
+      corvane::ConvertSrtToLrc(files.Paths("in.srt", "out.lrc"), true,
+                               files.folder(),
+                               corvane::SrtBlockEnd::kBlankLine),
       corvane::ConvertSrtToSsa(files.Paths("in.srt", "out.ssa"),
                                files.folder()),
   };
