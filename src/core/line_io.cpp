@@ -166,10 +166,23 @@ void LineReader::ReadMore() {
   if (got == 0) file_.Close();
 }
 
+namespace {
+
+// find_first_of with a set calls memchr once per byte; a plain scan is
+// several times faster on long runs of text.
+size_t FindCrOrLf(std::string_view bytes, size_t from) {
+  for (size_t i = from; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' || bytes[i] == '\n') return i;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
 size_t LineReader::FindLineEnd() {
   size_t searched = position_;
   for (;;) {
-    const size_t end = bytes_.find_first_of("\r\n", searched);
+    const size_t end = FindCrOrLf(bytes_, searched);
     // A CR as the last byte read may be the first half of a CR LF.
     const bool found = end != std::string::npos;
     const bool maybe_cr_lf =
@@ -241,7 +254,7 @@ LineWriter::~LineWriter() {
 }
 
 void LineWriter::WriteLine(std::u32string_view line) {
-  buffer_ += codec_->Encode(line);
+  codec_->EncodeTo(line, buffer_);
   buffer_ += "\r\n";
   if (buffer_.size() >= kWriteSize) Flush();
 }

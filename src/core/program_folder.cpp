@@ -14,6 +14,15 @@ bool Writable(const std::filesystem::path& folder) {
   return access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
+// An installed executable (bin/ beside share/corvane) shares its folder with
+// every other program, even when the user running it (root, or a prefix in
+// the home folder) may write there: settings and work files never go there.
+bool IsInstalledLayout(const std::filesystem::path& executable_folder) {
+  std::error_code ignored;
+  return std::filesystem::is_directory(
+      executable_folder / ".." / "share" / "corvane", ignored);
+}
+
 // Removes a temporary program folder at exit when nothing was kept in it.
 struct TemporaryFolderCleanup {
   std::filesystem::path folder;
@@ -43,7 +52,9 @@ std::filesystem::path PerUserDataHome() {
 ProgramFolderChoice ChooseProgramFolder(
     const std::filesystem::path& executable_folder,
     const std::filesystem::path& data_home) {
-  if (Writable(executable_folder)) return {executable_folder};
+  if (Writable(executable_folder) && !IsInstalledLayout(executable_folder)) {
+    return {executable_folder};
+  }
   if (!data_home.empty()) {
     const std::filesystem::path folder = data_home / "Corvane";
     std::error_code ignored;

@@ -17,7 +17,8 @@ struct ProgramFolderChoice {
   bool temporary = false;  // a fresh private folder that lasts one process
 };
 
-// The first folder the user can write: the executable's folder; then
+// The first folder the user can write: the executable's folder, unless it is
+// an installed one (share/corvane beside it); then
 // "Corvane" in the per-user data folder data_home (made when missing; none
 // when data_home is empty); then a fresh folder of mode 0700 in the system's
 // temporary folder, never a fixed shared path. When even that cannot be

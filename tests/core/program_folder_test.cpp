@@ -25,6 +25,15 @@ TEST(ProgramFolderTest, TakesTheFirstWritableFolder) {
   EXPECT_TRUE(fs::is_directory(data / "Corvane"));
 }
 
+TEST(ProgramFolderTest, AnInstalledExecutablesFolderIsNeverUsed) {
+  TempFolder prefix;
+  TempFolder data;
+  fs::create_directories(prefix / "bin");
+  fs::create_directories(prefix / "share" / "corvane" / "help");
+  EXPECT_EQ(ChooseProgramFolder(prefix / "bin", data.path()).folder,
+            data / "Corvane");
+}
+
 // Nothing shared such as /tmp/Corvane, which anyone could have made first.
 TEST(ProgramFolderTest, WithoutAWritableFolderAFreshPrivateOneIsMade) {
   for (const fs::path& data_home : {fs::path(), fs::path("/dev/null/x")}) {
