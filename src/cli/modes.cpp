@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "convert/from_ksc.h"
 #include "convert/from_lrc.h"
+#include "convert/from_smi.h"
 
 namespace corvane::cli {
 namespace {
@@ -11,6 +13,13 @@ namespace {
 LrcTimedOptions TimedOptions(const ModeArguments& arguments) {
   LrcTimedOptions options;
   options.keep_offset = !arguments.Has("--no-offset");
+  options.last_line_seconds =
+      arguments.ValueOr("--last-line", options.last_line_seconds);
+  return options;
+}
+
+SmiTimedOptions SmiLastLine(const ModeArguments& arguments) {
+  SmiTimedOptions options;
   options.last_line_seconds =
       arguments.ValueOr("--last-line", options.last_line_seconds);
   return options;
@@ -70,6 +79,42 @@ const Mode kModes[] = {
      {"--even"},
      [](const ModeArguments& a, const std::filesystem::path& work) {
        return CombineLrcPairs(a.paths, a.Has("--even"), work);
+     }},
+    {"smi2lrc",
+     "SMI to LRC",
+     {},
+     [](const ModeArguments& a, const std::filesystem::path& work) {
+       return ConvertSmiToLrc(a.paths, work);
+     }},
+    {"smi2srt",
+     "SMI to SRT",
+     {"--last-line"},
+     [](const ModeArguments& a, const std::filesystem::path& work) {
+       return ConvertSmiToSrt(a.paths, SmiLastLine(a), work);
+     }},
+    {"smi2ssa",
+     "SMI to SSA",
+     {"--last-line"},
+     [](const ModeArguments& a, const std::filesystem::path& work) {
+       return ConvertSmiToSsa(a.paths, SmiLastLine(a), work);
+     }},
+    {"ksc2lrc",
+     "KSC to LRC",
+     {},
+     [](const ModeArguments& a, const std::filesystem::path& work) {
+       return ConvertKscToLrc(a.paths, work);
+     }},
+    {"ksc2srt",
+     "KSC to SRT",
+     {},
+     [](const ModeArguments& a, const std::filesystem::path& work) {
+       return ConvertKscToSrt(a.paths, work);
+     }},
+    {"ksc2ssa",
+     "KSC to SSA",
+     {},
+     [](const ModeArguments& a, const std::filesystem::path& work) {
+       return ConvertKscToSsa(a.paths, work);
      }},
 };
 

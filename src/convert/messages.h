@@ -13,6 +13,10 @@ inline constexpr std::u32string_view kDurationRangeMessage =
     U"请输入 0-60 的数字";
 inline constexpr std::u32string_view kInvalidLrcMessage =
     U"Invalid LRC File or Disk I/O Error.";
+inline constexpr std::u32string_view kInvalidSmiMessage =
+    U"Invalid SMI File or Disk I/O Error!";
+inline constexpr std::u32string_view kInvalidKscMessage =
+    U"Invalid KSC File or Disk I/O Error.";
 
 }  // namespace corvane
 
