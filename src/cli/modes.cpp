@@ -28,7 +28,8 @@ SmiTimedOptions SmiLastLine(const ModeArguments& arguments) {
 const OptionSpec kOptions[] = {
     {"--no-offset", "", "do not apply the file's [offset:] header"},
     {"--last-line", "SECONDS",
-     "how long the last line lasts, 0 to 60 (default 10)"},
+     "how long the last line lasts in seconds (default 10; 0 to 60 from "
+     "LRC)"},
     {"--single-line", "", "one caption row per lyric (default Double Lines)"},
     {"--keep-header", "", "keep the header lines (title, artist...)"},
     {"--even", "", "give each joined line the time of its second line"},
