@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "core/help_folder.h"
 #include "core/program_folder.h"
 
 namespace corvane {
@@ -24,16 +25,10 @@ void OpenHelp(const std::filesystem::path& program_folder) {
     QProcess::startDetached(viewer, {ToQString(program_folder / "help.chm")});
     return;
   }
-  // The build puts the help beside the executable; the program folder is
-  // somewhere else when that folder is not writable.
-  for (const std::filesystem::path& folder :
-       {program_folder, ExecutableFolder()}) {
-    const std::filesystem::path page = folder / "help" / "index.html";
-    std::error_code error;
-    if (std::filesystem::is_regular_file(page, error)) {
-      QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(page)));
-      return;
-    }
+  if (const std::optional<std::filesystem::path> folder =
+          FindHelpFolder(program_folder, ExecutableFolder())) {
+    QDesktopServices::openUrl(
+        QUrl::fromLocalFile(ToQString(*folder / kHelpIndexPage)));
   }
 }
 

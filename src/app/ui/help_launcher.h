@@ -7,8 +7,8 @@ namespace corvane {
 
 // Opens the program's help: runs `hh` with the path of help.chm in the
 // program folder when a viewer of that name is installed, otherwise shows
-// help/index.html from the program folder (or from beside the executable) in
-// the desktop's browser. Any failure is silent.
+// the HTML help (see FindHelpFolder) in the desktop's browser. Any failure is
+// silent.
 void OpenHelp(const std::filesystem::path& program_folder);
 
 }  // namespace corvane

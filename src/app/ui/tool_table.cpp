@@ -4,6 +4,7 @@
 
 #include "convert/ui/converter_table.h"
 #include "convert/ui/converter_window.h"
+#include "player/ui/frm_lrc_show.h"
 
 namespace corvane {
 namespace {
@@ -45,7 +46,10 @@ std::vector<ToolButtonRow> ToolTable() {
       {"CmdKscToSrt", "KSC to SRT", 6, 2, nullptr},
       {"CmdKscToSsa", "KSC to SSA", 6, 3, nullptr},
       {"CmdSsaToLrc", "SSA to LRC", 7, 1, nullptr},
-      {"CmdLrcShow", "LRC Show", 7, 2, nullptr},
+      {"CmdLrcShow", "LRC Show", 7, 2,
+       [](const ToolServices& services) -> QWidget* {
+         return new FrmLrcShow(services);
+       }},
       {"CmdBatch", "Batch Convert", 8, 2, nullptr},
       {"CmdSrt", "SRT Maker", 8, 3, nullptr},
   };

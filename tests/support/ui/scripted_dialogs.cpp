@@ -62,8 +62,11 @@ QString ScriptedDialogs::BrowseForFolder(QWidget*, const QString& prompt) {
   return folder_answers.isEmpty() ? QString() : folder_answers.dequeue();
 }
 
-std::optional<QFont> ScriptedDialogs::ChooseFont(QWidget*, const QFont&) {
-  calls << DialogCall{DialogCall::kFont, {}, {}, {}, {}};
+std::optional<QFont> ScriptedDialogs::ChooseFont(QWidget*,
+                                                 const QFont& initial) {
+  DialogCall call{DialogCall::kFont, {}, {}, {}, {}};
+  call.font = initial;
+  calls << call;
   return font_answers.isEmpty() ? std::nullopt : font_answers.dequeue();
 }
 

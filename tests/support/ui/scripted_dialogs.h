@@ -27,6 +27,7 @@ struct DialogCall {
   QString filter;  // file dialogs
   QString proposed_name;
   MessageIcon icon = MessageIcon::kWarning;
+  QFont font{};  // the font dialog's preset
 };
 
 // Answers dialogs from queues filled by the test and records every call.
