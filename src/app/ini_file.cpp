@@ -28,7 +28,7 @@ bool SameName(std::string_view a, std::string_view b) {
 
 struct Line {
   std::string text;
-  std::string ending;  // "\r\n", "\n" or "" for a last line without one
+  std::string ending;  // "\r\n", "\r", "\n" or "" for a last line without one
 };
 
 // A file that cannot be read has no lines.
@@ -41,15 +41,16 @@ std::vector<Line> ReadLines(const std::filesystem::path& path) {
   std::vector<Line> lines;
   size_t start = 0;
   while (start < content.size()) {
-    const size_t end = content.find('\n', start);
+    const size_t end = content.find_first_of("\r\n", start);
     if (end == std::string::npos) {
       lines.push_back({content.substr(start), ""});
       break;
     }
-    const bool has_cr = end > start && content[end - 1] == '\r';
-    lines.push_back({content.substr(start, end - start - (has_cr ? 1 : 0)),
-                     has_cr ? "\r\n" : "\n"});
-    start = end + 1;
+    const size_t ending_length =
+        content.compare(end, 2, kNewLine) == 0 ? kNewLine.size() : 1;
+    lines.push_back({content.substr(start, end - start),
+                     content.substr(end, ending_length)});
+    start = end + ending_length;
   }
   return lines;
 }

@@ -7,6 +7,7 @@ namespace corvane {
 namespace {
 
 constexpr char kNoneValue[] = "None";
+constexpr char kDefaultEncodingValue[] = "Default";
 
 bool SelectsSecondChoice(const std::string& value) {
   return RoundHalfEven(LeadingNumber(Decode(value))) == 2;
@@ -22,6 +23,10 @@ OptionSettings ReadOptionSettings(const IniFile& file) {
   settings.copy_output_path = !SelectsSecondChoice(file.Read("ClipOut", "Opt"));
   settings.music = file.Read("Music", "File");
   if (settings.music == kNoneValue) settings.music = kNoMusic;
+  settings.input_encoding = file.Read("Input", "Encoding");
+  if (settings.input_encoding == kDefaultEncodingValue) {
+    settings.input_encoding.clear();
+  }
   return settings;
 }
 
@@ -31,6 +36,12 @@ void WriteOptionSettings(const IniFile& file, const OptionSettings& settings) {
   file.Write("ClipOut", "Opt", settings.copy_output_path ? "1" : "2");
   file.Write("Music", "File",
              settings.music.empty() ? kNoneValue : settings.music);
+  if (!settings.input_encoding.empty() ||
+      !file.Read("Input", "Encoding").empty()) {
+    file.Write("Input", "Encoding",
+               settings.input_encoding.empty() ? kDefaultEncodingValue
+                                               : settings.input_encoding);
+  }
 }
 
 bool IsMusicSet(std::string_view music_box) {

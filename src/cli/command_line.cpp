@@ -15,7 +15,8 @@ void PrintHelp(std::ostream& out) {
   out << "Usage: " << kProgram << " MODE INPUT OUTPUT [options]\n"
       << "Converts one file as Corvane's converter windows do. Options left\n"
       << "out take the windows' defaults; work files go to the program "
-         "folder.\n\nModes:\n";
+         "folder.\nEvery mode takes "
+      << kEncodingOption << " NAME.\n\nModes:\n";
   for (const Mode& mode : SingleFileModes()) {
     std::string line = "  " + std::string(mode.name);
     line.resize(std::max<size_t>(line.size() + 1, 16), ' ');
@@ -58,7 +59,8 @@ std::optional<ModeArguments> ParseModeArguments(
       paths.push_back(arguments[i]);
       continue;
     }
-    const bool accepted = std::find(mode.options.begin(), mode.options.end(),
+    const bool accepted = argument == kEncodingOption ||
+                          std::find(mode.options.begin(), mode.options.end(),
                                     argument) != mode.options.end();
     if (!accepted) {
       problem = "mode " + std::string(mode.name) + " has no option " + argument;
@@ -99,6 +101,10 @@ int RunCommandLine(const std::vector<std::u32string>& arguments,
   std::optional<ModeArguments> parsed =
       ParseModeArguments(*mode, arguments, problem);
   if (!parsed) return UsageError(err, problem);
+  const std::string encoding = ToUtf8(parsed->ValueOr(kEncodingOption, U""));
+  if (!SetInputEncoding(encoding)) {
+    return UsageError(err, "unknown encoding " + encoding);
+  }
 
   const Outcome outcome = mode->run(*parsed, work_folder);
   switch (outcome.kind) {

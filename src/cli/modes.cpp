@@ -33,6 +33,9 @@ const OptionSpec kOptions[] = {
     {"--single-line", "", "one caption row per lyric (default Double Lines)"},
     {"--keep-header", "", "keep the header lines (title, artist...)"},
     {"--even", "", "give each joined line the time of its second line"},
+    {kEncodingOption, "NAME",
+     "inputs' encoding where they have no byte-order mark (an iconv name: "
+     "GBK, BIG5, CP1252...; default: the locale's)"},
 };
 
 const Mode kModes[] = {

@@ -40,6 +40,10 @@ struct Mode {
                  const std::filesystem::path& work_folder);
 };
 
+// Every mode also takes this option: the encoding of input files that carry
+// no byte-order mark.
+inline constexpr std::string_view kEncodingOption = "--encoding";
+
 std::span<const Mode> SingleFileModes();
 const Mode* FindMode(std::string_view name);
 

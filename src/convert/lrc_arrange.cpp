@@ -32,9 +32,12 @@ Outcome ArrangeLrc(const ConversionPaths& paths, bool keep_header,
     LineWriter out = OpenOutputOverInput(ToNativePath(paths.input),
                                          ToNativePath(paths.output));
     if (keep_header) {
-      for (const std::u32string& line : ReadAllLines(header_file)) {
+      for (const std::u32string& line :
+           ReadAllLines(LineReader::WorkFile(header_file))) {
         out.WriteLine(line);
       }
+    } else {
+      WriteOffsetHeader(out, lrc.shift_ms);
     }
     for (const TimedLine& r : lrc.records) {
       out.WriteLine(FormatLrcTag(r.minutes, r.seconds, r.hundredths) + r.text);

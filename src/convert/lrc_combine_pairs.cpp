@@ -45,9 +45,10 @@ Outcome CombineLrcPairs(const ConversionPaths& paths, bool use_even_time,
     }
 
     {
-      LineReader arranged(work_file);
+      LineReader arranged = LineReader::WorkFile(work_file);
       LineWriter out = OpenOutputOverInput(ToNativePath(paths.input),
                                            ToNativePath(paths.output));
+      WriteOffsetHeader(out, lrc.shift_ms);
       while (!arranged.AtEnd()) {
         const std::u32string line_a = arranged.ReadLine();
         if (arranged.AtEnd()) {

@@ -1,5 +1,6 @@
 #include "convert/lrc_pipeline.h"
 
+#include <cmath>
 #include <tuple>
 
 #include "core/errors.h"
@@ -18,7 +19,6 @@ LrcExpansion ExpandLrcRecords(
   LrcExpansion result;
   LineReader in(input);
   LineWriter work(WorkFilePath(work_folder, kRecordWorkFile));
-  bool short_tags = false;
   while (!in.AtEnd()) {
     const std::u32string line = NormaliseLrcLine(in.ReadLine());
     result.shift_ms = ReadOffsetHeader(line, result.shift_ms);
@@ -29,7 +29,7 @@ LrcExpansion ExpandLrcRecords(
         if (on_header_line) on_header_line(line);
         break;
       case LrcLineKind::kTimed:
-        for (const TagFields& tag : scan(line, short_tags)) {
+        for (const TagFields& tag : scan(line)) {
           if (++result.count > record_limit) throw Failure("too many records");
           work.WriteLine(tag.minutes);
           work.WriteLine(tag.seconds);
@@ -51,7 +51,8 @@ LrcRecords ReadLrcRecords(
       input, work_folder, record_limit, ScanTags, on_header_line);
   LrcRecords result;
   result.shift_ms = expansion.shift_ms;
-  FieldReader back(LineReader{WorkFilePath(work_folder, kRecordWorkFile)});
+  FieldReader back(
+      LineReader::WorkFile(WorkFilePath(work_folder, kRecordWorkFile)));
   result.records.reserve(expansion.count);
   for (size_t i = 0; i < expansion.count; ++i) {
     TimedLine record;
@@ -113,6 +114,13 @@ TimedLine CloseLastRecord(const std::vector<TimedLine>& records,
     end.minutes += 1;
   }
   return end;
+}
+
+void WriteOffsetHeader(LineWriter& out, double shift_ms) {
+  // Rounded as a double, so that no value is out of range.
+  const double offset = std::nearbyint(-shift_ms);
+  if (offset == 0) return;
+  out.WriteLine(U"[offset:" + NumberToPlainText(offset) + U"]");
 }
 
 std::optional<double> ReadLastLineDuration(std::u32string_view text) {

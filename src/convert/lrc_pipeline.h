@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/line_io.h"
 #include "formats/lrc.h"
 
 namespace corvane {
@@ -28,7 +29,7 @@ struct LrcExpansion {
 
 // The scan that turns a timed line into records: ScanTags or
 // ScanTagsExtended.
-using LrcTagScan = std::vector<TagFields> (*)(std::u32string_view, bool&);
+using LrcTagScan = std::vector<TagFields> (*)(std::u32string_view);
 
 // Reads an LRC file and writes every record the scan finds to the work file
 // corvane.tmp as four lines: the minutes, seconds and hundredths characters
@@ -89,6 +90,11 @@ void ApplyOffset(std::vector<TimedLine>& records, double shift_ms);
 // records it is computed from an empty record and never written.
 TimedLine CloseLastRecord(const std::vector<TimedLine>& records,
                           double duration_seconds);
+
+// Conversions that drop the header lines still write the offset first, so
+// the new file plays in step: "[offset:N]", N the offset of a shift of
+// shift_ms in whole milliseconds. An offset of 0 writes nothing.
+void WriteOffsetHeader(LineWriter& out, double shift_ms);
 
 // The last-line duration typed by the user, when it is within 0..60 seconds.
 std::optional<double> ReadLastLineDuration(std::u32string_view text);

@@ -80,7 +80,7 @@ Outcome ConvertLrcToTxt(const ConversionPaths& paths, bool keep_header,
 
     std::vector<TextRecord> records(expansion.count);
     {
-      LineReader back(record_file);
+      LineReader back = LineReader::WorkFile(record_file);
       for (TextRecord& r : records) {
         r.minutes = back.ReadLine();
         r.seconds = back.ReadLine();
@@ -97,7 +97,7 @@ Outcome ConvertLrcToTxt(const ConversionPaths& paths, bool keep_header,
     LineWriter out(ToNativePath(paths.output));
     if (keep_header) {
       // A comma inside a value splits it over two lines.
-      FieldReader fields(LineReader{header_file});
+      FieldReader fields(LineReader::WorkFile(header_file));
       while (!fields.AtEnd()) out.WriteLine(fields.ReadField());
     }
     for (const TextRecord& r : records) out.WriteLine(r.text);

@@ -1,6 +1,8 @@
 #include "core/line_io.h"
 
+#include <bit>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "core/errors.h"
@@ -8,7 +10,42 @@
 namespace corvane {
 namespace {
 
-constexpr std::string_view kUtf8Signature = "\xEF\xBB\xBF";
+// A byte-order mark and the encoding it names.
+struct Signature {
+  std::string_view bytes;
+  const TextCodec& (*codec)();
+};
+
+const TextCodec& Utf8() {
+  static const std::unique_ptr<TextCodec> codec = MakeUtf8Codec();
+  return *codec;
+}
+const TextCodec& Utf16Le() {
+  static const std::unique_ptr<TextCodec> codec =
+      MakeUtf16Codec(std::endian::little);
+  return *codec;
+}
+const TextCodec& Utf16Be() {
+  static const std::unique_ptr<TextCodec> codec =
+      MakeUtf16Codec(std::endian::big);
+  return *codec;
+}
+
+constexpr Signature kSignatures[] = {
+    {"\xEF\xBB\xBF", Utf8},
+    {"\xFF\xFE", Utf16Le},
+    {"\xFE\xFF", Utf16Be},
+};
+
+// A user's text: its mark's encoding, or the one the user chose.
+std::u32string DecodeUserText(std::string_view bytes) {
+  for (const Signature& signature : kSignatures) {
+    if (bytes.starts_with(signature.bytes)) {
+      return signature.codec().Decode(bytes.substr(signature.bytes.size()));
+    }
+  }
+  return InputCodec().Decode(bytes);
+}
 
 std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -27,31 +64,38 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
 
 }  // namespace
 
+LineReader::LineReader(const std::filesystem::path& path)
+    : LineReader(DecodeUserText(ReadBytes(path))) {}
+
 LineReader::LineReader(const std::filesystem::path& path,
                        const TextCodec& codec)
-    : LineReader(ReadBytes(path), codec) {}
+    : LineReader(codec.Decode(ReadBytes(path))) {}
 
-LineReader LineReader::FromBytes(std::string bytes, const TextCodec& codec) {
-  return LineReader(std::move(bytes), codec);
+LineReader LineReader::WorkFile(const std::filesystem::path& path) {
+  return LineReader(path, SystemCodec());
 }
 
-LineReader::LineReader(std::string bytes, const TextCodec& codec)
-    : bytes_(std::move(bytes)), codec_(&codec) {
-  if (codec.IsUtf8() && bytes_.starts_with(kUtf8Signature)) {
-    position_ = kUtf8Signature.size();
-  }
+LineReader LineReader::FromBytes(std::string_view bytes) {
+  return LineReader(DecodeUserText(bytes));
+}
+
+LineReader LineReader::FromBytes(std::string_view bytes,
+                                 const TextCodec& codec) {
+  return LineReader(codec.Decode(bytes));
 }
 
 std::u32string LineReader::ReadLine() {
   if (AtEnd()) throw Failure("read past the end of the file");
-  size_t end = bytes_.find('\r', position_);
-  if (end == std::string::npos) end = bytes_.size();
-  std::u32string line = codec_->Decode(
-      std::string_view(bytes_).substr(position_, end - position_));
+  size_t end = text_.find_first_of(U"\r\n", position_);
+  if (end == std::u32string::npos) end = text_.size();
+  std::u32string line = text_.substr(position_, end - position_);
   position_ = end;
-  if (position_ < bytes_.size()) {
-    ++position_;  // the CR
-    if (position_ < bytes_.size() && bytes_[position_] == '\n') ++position_;
+  if (position_ < text_.size()) {
+    const bool cr = text_[position_] == U'\r';
+    ++position_;
+    if (cr && position_ < text_.size() && text_[position_] == U'\n') {
+      ++position_;
+    }
   }
   return line;
 }
@@ -99,7 +143,10 @@ LineWriter OpenOutputOverInput(const std::filesystem::path& input,
 }
 
 std::vector<std::u32string> ReadAllLines(const std::filesystem::path& path) {
-  LineReader reader(path);
+  return ReadAllLines(LineReader(path));
+}
+
+std::vector<std::u32string> ReadAllLines(LineReader reader) {
   std::vector<std::u32string> lines;
   while (!reader.AtEnd()) lines.push_back(reader.ReadLine());
   return lines;

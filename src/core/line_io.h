@@ -11,29 +11,33 @@
 
 namespace corvane {
 
-// Reads a text file line by line. A line ends at CR or at CR LF; a lone LF
-// stays in the line; a last line without an end is still a line; an empty
-// file has no lines. When the code page is UTF-8, a byte-order mark at the
-// very start is the code page's signature and is skipped.
+// Reads a text file line by line. A line ends at CR LF, at CR or at a lone
+// LF; a last line without an end is still a line; an empty file has no
+// lines. The whole file is decoded when it is opened.
 class LineReader {
  public:
-  // Throws Failure when the file cannot be opened or read.
-  explicit LineReader(const std::filesystem::path& path,
-                      const TextCodec& codec = SystemCodec());
-  // Reads lines out of text already in memory (same rules).
-  static LineReader FromBytes(std::string bytes,
-                              const TextCodec& codec = SystemCodec());
+  // A user's file: a UTF-8, UTF-16LE or UTF-16BE byte-order mark at the very
+  // start names its encoding and is not text; without one the file is read
+  // in InputCodec(). Throws Failure when the file cannot be opened or read.
+  explicit LineReader(const std::filesystem::path& path);
+  // A file in a known code page, byte for byte: no mark is looked for.
+  LineReader(const std::filesystem::path& path, const TextCodec& codec);
+  // A work file Corvane wrote itself: read back in SystemCodec(), the code
+  // page it was written in, whatever the user chose for their files.
+  static LineReader WorkFile(const std::filesystem::path& path);
+  // Text already in memory, by the same rules as the two constructors.
+  static LineReader FromBytes(std::string_view bytes);
+  static LineReader FromBytes(std::string_view bytes, const TextCodec& codec);
 
-  bool AtEnd() const { return position_ >= bytes_.size(); }
+  bool AtEnd() const { return position_ >= text_.size(); }
   // Throws Failure past the last line.
   std::u32string ReadLine();
 
  private:
-  LineReader(std::string bytes, const TextCodec& codec);
+  explicit LineReader(std::u32string text) : text_(std::move(text)) {}
 
-  std::string bytes_;
+  std::u32string text_;
   size_t position_ = 0;
-  const TextCodec* codec_;
 };
 
 // Creates or replaces a text file and writes lines that each end with CR LF,
@@ -75,8 +79,9 @@ class LineWriter {
 LineWriter OpenOutputOverInput(const std::filesystem::path& input,
                                const std::filesystem::path& output);
 
-// Every line of a file, by LineReader's rules.
+// Every line of a user's file, or of a reader, by LineReader's rules.
 std::vector<std::u32string> ReadAllLines(const std::filesystem::path& path);
+std::vector<std::u32string> ReadAllLines(LineReader reader);
 
 }  // namespace corvane
 

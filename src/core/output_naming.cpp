@@ -26,9 +26,17 @@ std::optional<std::u32string> DeriveOutputPath(
                                        ? input
                                        : input.substr(separator + 1);
   // The name ends in ".xxx", so it has at least four characters.
-  return naming.new_lrc_suffix
-             ? *user_folder + DropLast(name, 4) + U".lrc"
-             : *user_folder + DropLast(name, 3) + naming.extension;
+  return JoinFolderAndName(*user_folder,
+                           naming.new_lrc_suffix
+                               ? DropLast(name, 4) + U".lrc"
+                               : DropLast(name, 3) + naming.extension);
+}
+
+std::u32string JoinFolderAndName(std::u32string_view folder,
+                                 std::u32string_view name) {
+  std::u32string path(folder);
+  if (!path.empty() && path.back() != kSeparator) path += kSeparator;
+  return path + std::u32string(name);
 }
 
 std::u32string ProposedSaveName(std::u32string_view input,

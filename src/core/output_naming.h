@@ -22,11 +22,17 @@ struct OutputNaming {
 
 // The output path for an input path, or nullopt when the input does not yet
 // end in a dot and three characters (the output then keeps its text).
-// user_folder is the options' output folder text, joined as it is; nullopt
-// means beside the input.
+// user_folder is the options' output folder text, joined to the name by
+// JoinFolderAndName; nullopt means beside the input.
 std::optional<std::u32string> DeriveOutputPath(
     std::u32string_view input, const OutputNaming& naming,
     const std::optional<std::u32string>& user_folder);
+
+// A folder as the user typed it, followed by a file name: one separator
+// goes between them unless the folder already ends with one. An empty
+// folder leaves the name alone.
+std::u32string JoinFolderAndName(std::u32string_view folder,
+                                 std::u32string_view name);
 
 // The name the save dialog proposes, made from the input path; empty when
 // the input is too short to make one.

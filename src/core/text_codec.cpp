@@ -11,13 +11,14 @@
 namespace corvane {
 namespace {
 
+// Lone low surrogates never come out of a decoder, so they can stand for
+// bytes: U+DC00 + byte.
 constexpr char32_t kEscapeBase = 0xDC00;
-constexpr char32_t kFirstEscape = 0xDC80;
 constexpr char32_t kLastEscape = 0xDCFF;
 // The set must hold these, or the program could not write its own labels.
 constexpr char32_t kChineseSample[] = U"歌名：手专辑编请输入的数字";
 
-bool IsEscape(char32_t c) { return c >= kFirstEscape && c <= kLastEscape; }
+bool IsEscape(char32_t c) { return c >= kEscapeBase && c <= kLastEscape; }
 
 // Decodes one UTF-8 sequence at the start of bytes; nullopt when it is not
 // well formed (overlong forms, surrogates and values past U+10FFFF included).
@@ -100,7 +101,14 @@ class Utf8Codec : public TextCodec {
 class IconvCodec : public TextCodec {
  public:
   IconvCodec(iconv_t to_text, iconv_t to_bytes)
-      : to_text_(to_text), to_bytes_(to_bytes) {}
+      : to_text_(to_text), to_bytes_(to_bytes) {
+    ascii_compatible_ = true;
+    for (int byte = 0; byte < 0x80 && ascii_compatible_; ++byte) {
+      const char c = static_cast<char>(byte);
+      ascii_compatible_ =
+          DecodeExactly(std::string_view(&c, 1)) == static_cast<char32_t>(byte);
+    }
+  }
   ~IconvCodec() override {
     iconv_close(to_text_);
     iconv_close(to_bytes_);
@@ -111,7 +119,7 @@ class IconvCodec : public TextCodec {
     text.reserve(bytes.size());
     while (!bytes.empty()) {
       const unsigned char lead = static_cast<unsigned char>(bytes[0]);
-      if (lead < 0x80) {
+      if (lead < 0x80 && ascii_compatible_) {
         text += lead;
         bytes.remove_prefix(1);
         continue;
@@ -137,7 +145,7 @@ class IconvCodec : public TextCodec {
 
  protected:
   bool AppendEncoded(char32_t c, std::string& bytes) const override {
-    if (c < 0x80) {
+    if (c < 0x80 && ascii_compatible_) {
       bytes += static_cast<char>(c);
       return true;
     }
@@ -183,6 +191,81 @@ class IconvCodec : public TextCodec {
 
   iconv_t to_text_;
   iconv_t to_bytes_;
+  // Bytes below 0x80 stand for themselves, as in every usual 8-bit set but
+  // not in UTF-16 or UTF-32.
+  bool ascii_compatible_;
+};
+
+// UTF-16 in one byte order, for files that begin with its byte-order mark.
+// A unit that is not part of a well-formed character keeps both its bytes
+// as escapes, so the rest of the file stays aligned.
+class Utf16Codec : public TextCodec {
+ public:
+  explicit Utf16Codec(std::endian order) : order_(order) {}
+
+  std::u32string Decode(std::string_view bytes) const override {
+    std::u32string text;
+    text.reserve(bytes.size() / 2);
+    size_t i = 0;
+    auto escape = [&](size_t count) {
+      for (size_t k = 0; k < count; ++k) {
+        text += kEscapeBase + static_cast<unsigned char>(bytes[i + k]);
+      }
+      i += count;
+    };
+    while (i + 1 < bytes.size()) {
+      const char32_t unit = Unit(bytes, i);
+      if (unit < 0xD800 || unit > 0xDFFF) {
+        text += unit;
+        i += 2;
+      } else if (unit <= 0xDBFF && i + 3 < bytes.size() &&
+                 Unit(bytes, i + 2) >= 0xDC00 && Unit(bytes, i + 2) <= 0xDFFF) {
+        text +=
+            0x10000 + ((unit - 0xD800) << 10) + (Unit(bytes, i + 2) - 0xDC00);
+        i += 4;
+      } else {
+        escape(2);
+      }
+    }
+    escape(bytes.size() - i);  // an odd last byte
+    return text;
+  }
+
+  bool IsUtf8() const override { return false; }
+
+ protected:
+  bool AppendEncoded(char32_t c, std::string& bytes) const override {
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+    if (c >= 0x10000) {
+      AppendUnit(0xD800 + ((c - 0x10000) >> 10), bytes);
+      AppendUnit(0xDC00 + ((c - 0x10000) & 0x3FF), bytes);
+    } else {
+      AppendUnit(c, bytes);
+    }
+    return true;
+  }
+
+ private:
+  char32_t Unit(std::string_view bytes, size_t at) const {
+    const char32_t first = static_cast<unsigned char>(bytes[at]);
+    const char32_t second = static_cast<unsigned char>(bytes[at + 1]);
+    return order_ == std::endian::little ? first | (second << 8)
+                                         : (first << 8) | second;
+  }
+
+  void AppendUnit(char32_t unit, std::string& bytes) const {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    if (order_ == std::endian::little) {
+      bytes += low;
+      bytes += high;
+    } else {
+      bytes += high;
+      bytes += low;
+    }
+  }
+
+  std::endian order_;
 };
 
 std::string LocaleCharset() {
@@ -193,12 +276,19 @@ std::string LocaleCharset() {
   return charset;
 }
 
-bool NamesUtf8(std::string_view charset) {
+// "utf_8", "UTF-8" and "utf8" are one name.
+std::string CanonicalName(std::string_view charset) {
   std::string upper;
   for (char c : charset) {
     if (c != '-' && c != '_') upper += static_cast<char>(std::toupper(c));
   }
-  return upper == "UTF8";
+  return upper;
+}
+
+// The user's choice of input encoding; empty while the locale's is used.
+std::unique_ptr<TextCodec>& NamedInputCodec() {
+  static std::unique_ptr<TextCodec> codec;
+  return codec;
 }
 
 }  // namespace
@@ -225,20 +315,35 @@ std::unique_ptr<TextCodec> MakeUtf8Codec() {
   return std::make_unique<Utf8Codec>();
 }
 
-std::unique_ptr<TextCodec> MakeCodecForCharset(std::string_view charset) {
-  if (charset.empty() || NamesUtf8(charset)) return MakeUtf8Codec();
-  const std::string name(charset);
+std::unique_ptr<TextCodec> MakeUtf16Codec(std::endian order) {
+  return std::make_unique<Utf16Codec>(order);
+}
+
+std::unique_ptr<TextCodec> MakeCodecForName(std::string_view name) {
+  const std::string canonical = CanonicalName(name);
+  if (canonical == "UTF8") return MakeUtf8Codec();
+  if (canonical == "UTF16LE") return MakeUtf16Codec(std::endian::little);
+  if (canonical == "UTF16BE") return MakeUtf16Codec(std::endian::big);
+  if (name.empty() || name.find('\0') != std::string_view::npos) {
+    return nullptr;
+  }
+  const std::string name_text(name);
   // UTF-32 in the machine's own byte order.
   const char* wide =
       std::endian::native == std::endian::little ? "UTF-32LE" : "UTF-32BE";
-  iconv_t to_text = iconv_open(wide, name.c_str());
-  if (to_text == reinterpret_cast<iconv_t>(-1)) return MakeUtf8Codec();
-  iconv_t to_bytes = iconv_open(name.c_str(), wide);
+  iconv_t to_text = iconv_open(wide, name_text.c_str());
+  if (to_text == reinterpret_cast<iconv_t>(-1)) return nullptr;
+  iconv_t to_bytes = iconv_open(name_text.c_str(), wide);
   if (to_bytes == reinterpret_cast<iconv_t>(-1)) {
     iconv_close(to_text);
-    return MakeUtf8Codec();
+    return nullptr;
   }
-  auto codec = std::make_unique<IconvCodec>(to_text, to_bytes);
+  return std::make_unique<IconvCodec>(to_text, to_bytes);
+}
+
+std::unique_ptr<TextCodec> MakeCodecForCharset(std::string_view charset) {
+  std::unique_ptr<TextCodec> codec = MakeCodecForName(charset);
+  if (!codec) return MakeUtf8Codec();
   for (const char32_t* c = kChineseSample; *c; ++c) {
     if (!codec->CanEncode(*c)) return MakeUtf8Codec();
   }
@@ -249,6 +354,26 @@ const TextCodec& SystemCodec() {
   static const std::unique_ptr<TextCodec> codec =
       MakeCodecForCharset(LocaleCharset());
   return *codec;
+}
+
+bool SetInputEncoding(std::string_view name) {
+  if (name.empty()) {
+    NamedInputCodec().reset();
+    return true;
+  }
+  std::unique_ptr<TextCodec> codec = MakeCodecForName(name);
+  if (!codec) return false;
+  NamedInputCodec() = std::move(codec);
+  return true;
+}
+
+bool IsKnownEncoding(std::string_view name) {
+  return name.empty() || MakeCodecForName(name) != nullptr;
+}
+
+const TextCodec& InputCodec() {
+  const std::unique_ptr<TextCodec>& named = NamedInputCodec();
+  return named ? *named : SystemCodec();
 }
 
 std::u32string Decode(std::string_view bytes) {

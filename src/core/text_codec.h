@@ -1,6 +1,7 @@
 #ifndef CORVANE_CORE_TEXT_CODEC_H_
 #define CORVANE_CORE_TEXT_CODEC_H_
 
+#include <bit>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,13 +28,26 @@ class TextCodec {
 };
 
 std::unique_ptr<TextCodec> MakeUtf8Codec();
-// A codec for an iconv character set name; UTF-8 when the set is unknown,
+std::unique_ptr<TextCodec> MakeUtf16Codec(std::endian order);
+// A codec for any character set name iconv knows (UTF-16 and UTF-32
+// included); nullptr for a name it does not know.
+std::unique_ptr<TextCodec> MakeCodecForName(std::string_view name);
+// The codec for the locale's character set: UTF-8 when the set is unknown,
 // plain ASCII, or cannot hold the program's Chinese texts.
 std::unique_ptr<TextCodec> MakeCodecForCharset(std::string_view charset);
 
-// The code page of every file the program reads or writes: the locale's
-// character set, chosen once.
+// The code page of every file the program writes, and of the work files it
+// reads back: the locale's character set, chosen once.
 const TextCodec& SystemCodec();
+
+// The encoding of the user's files that carry no byte-order mark: the
+// locale's (SystemCodec()) until the user names another, once for the whole
+// process (the command line's --encoding, the Options dialog). An empty name
+// goes back to the locale's; a name iconv does not know changes nothing and
+// gives false. A reference from InputCodec() lasts until the next change.
+bool SetInputEncoding(std::string_view name);
+bool IsKnownEncoding(std::string_view name);
+const TextCodec& InputCodec();
 
 // Shorthands through SystemCodec().
 std::u32string Decode(std::string_view bytes);

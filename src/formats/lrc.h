@@ -36,7 +36,8 @@ enum class LrcLineKind { kIgnored, kHeader, kTimed };
 inline constexpr size_t kLrcTableSlots = 5000;
 inline constexpr size_t kMaxRecordsWithEndTime = kLrcTableSlots - 1;
 
-// Removes every LF, then appends one blank when the line ends with "]".
+// Appends one blank when the line ends with "]" (a line read never holds
+// a line end).
 std::u32string NormaliseLrcLine(std::u32string_view raw_line);
 
 // Not "[" first: ignored; "[" and a digit: timed; "[" and anything else:
@@ -51,17 +52,17 @@ double ReadOffsetHeader(std::u32string_view line, double current_shift);
 // by "[". A line without such a "]" has an empty text (its end).
 size_t LrcTextStart(std::u32string_view line);
 
-// The standard scan of a timed line: [mm:ss.xx] tags, or [mm:ss] tags once
-// short_tags is set. short_tags belongs to the reading of one file: it starts
-// cleared and is set, for good, by the first line whose 7th character is "]".
-std::vector<TagFields> ScanTags(std::u32string_view line, bool& short_tags);
+// The standard scan of a timed line. Each tag is read by its own shape:
+// [mm:ss] (hundredths "0"), [mm:ss.xxx] (hundredths from its first two
+// digits), and any other tag by the positions of [mm:ss.xx].
+std::vector<TagFields> ScanTags(std::u32string_view line);
 
 // The scan of LRC to TXT, which also knows [mmm:ss.xx], [hh:mm:ss.xx],
-// [mmm:ss] and [hh:mm:ss] tags, chosen by the line's first tag. Hour tags
-// record their minutes as the number-to-text form of hours * 60 + minutes;
-// shapes without hundredths record "00".
-std::vector<TagFields> ScanTagsExtended(std::u32string_view line,
-                                        bool& short_tags);
+// [mmm:ss] and [hh:mm:ss] tags, each tag recognised by its separators; the
+// scan stops at a tag of no known shape. Hour tags record their minutes as
+// the number-to-text form of hours * 60 + minutes; the extra shapes without
+// hundredths record "00".
+std::vector<TagFields> ScanTagsExtended(std::u32string_view line);
 
 // "[mm:ss.xx]" by the two-digit rule.
 std::u32string FormatLrcTag(long long minutes, long long seconds,

@@ -38,7 +38,10 @@ constexpr std::u32string_view kDefaultStyle =
 void WriteSsaHeader(LineWriter& out, SsaHeader variant) {
   const FormatLines& formats =
       variant == SsaHeader::kVariantA ? kVariantA : kVariantB;
+  // Players look for the Script Info section at the very start of the file.
+  out.WriteLine(U"[Script Info]");
   out.WriteLine(kCommentLine);
+  out.WriteLine(U"ScriptType: v4.00+");
   out.WriteLine(U"[V4+ Styles]");
   out.WriteLine(formats.style);
   out.WriteLine(kDefaultStyle);

@@ -12,8 +12,8 @@ namespace corvane {
 // variant B is SRT to SSA's, variant A every other writer's.
 enum class SsaHeader { kVariantA, kVariantB };
 
-// The seven header lines: our comment line, the one "Default" style and the
-// events Format line. The file has no Script Info heading.
+// The header: the Script Info section (our comment line and the script
+// type), the one "Default" style and the events Format line.
 void WriteSsaHeader(LineWriter& out, SsaHeader variant);
 
 // "0:mm:ss.hh": the hour is always 0, so minutes past an hour stay minutes.

@@ -42,6 +42,8 @@ TEST_F(IniFileTest, ReadsValues) {
       {"[Music]\nFile=\"/a/song.mp3\"\n", "Music", "File", "/a/song.mp3"},
       {"[Music]\nFile=a=b\n", "Music", "File", "a=b"},
       {"[A]\nk=1\n[B]\nk=2\n", "B", "k", "2"},
+      {"[A]\rk=1\r[B]\rk=2\r", "B", "k", "2"},
+      {"[A]\r\nk=1\n[B]\rk=2", "B", "k", "2"},
       {"[A]\nk=first\nk=second\n", "A", "k", "first"},
       {"[A]\nk=1\n[B]\n", "B", "k", ""},
       {"k=1\n[A]\n", "A", "k", ""},
@@ -93,6 +95,7 @@ TEST_F(IniFileTest, WritesInPlaceOrAtTheEndOfItsSectionOrFile) {
        "[A]\nk=1\r\n\r\n[B]\r\nk=2\r\n"},
       {"keeps LF lines and other keys", "[A]\nx=1\nk=1\ny=1\n", "a", "K", "2",
        "[A]\nx=1\nk=2\ny=1\n"},
+      {"keeps CR lines", "[A]\rx=1\rk=1\r", "A", "k", "2", "[A]\rx=1\rk=2\r"},
   };
   for (const WriteCase& c : cases) {
     std::filesystem::remove(Path());

@@ -63,17 +63,28 @@ TEST_F(OptionSettingsTest, NoneMeansNoMusic) {
 }
 
 TEST_F(OptionSettingsTest, WritesTheFourKeysInOrder) {
-  WriteOptionSettings(File(), {true, "/out/", false, ""});
+  WriteOptionSettings(File(), {true, "/out/", false, "", ""});
   EXPECT_EQ(Content(),
             "[OutPut]\r\nOpt=2\r\nPath=/out/\r\n\r\n"
             "[ClipOut]\r\nOpt=2\r\n\r\n"
             "[Music]\r\nFile=None\r\n");
 
-  WriteOptionSettings(File(), {false, "", true, "/m/song.wav"});
+  WriteOptionSettings(File(), {false, "", true, "/m/song.wav", ""});
   EXPECT_EQ(Content(),
             "[OutPut]\r\nOpt=1\r\nPath=/out/\r\n\r\n"
             "[ClipOut]\r\nOpt=1\r\n\r\n"
             "[Music]\r\nFile=/m/song.wav\r\n");
+}
+
+TEST_F(OptionSettingsTest, TheInputEncodingIsWrittenOnceChosen) {
+  EXPECT_EQ(ReadOptionSettings(File()).input_encoding, "");
+  WriteOptionSettings(File(), {false, "", true, "", "GBK"});
+  EXPECT_TRUE(Content().ends_with("\r\n[Input]\r\nEncoding=GBK\r\n"));
+  EXPECT_EQ(ReadOptionSettings(File()).input_encoding, "GBK");
+  // Back to the locale's: written, so that the next start knows.
+  WriteOptionSettings(File(), {false, "", true, "", ""});
+  EXPECT_TRUE(Content().ends_with("\r\n[Input]\r\nEncoding=Default\r\n"));
+  EXPECT_EQ(ReadOptionSettings(File()).input_encoding, "");
 }
 
 }  // namespace

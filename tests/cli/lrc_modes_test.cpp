@@ -1,32 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "cli/command_line.h"
 #include "core/text_codec.h"
-#include "support/conversion_files.h"
+#include "support/command_line_run.h"
 
 namespace corvane::cli {
 namespace {
 
+using testing::CommandLineRun;
 using testing::ConversionFiles;
-
-struct RunResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-RunResult RunWith(const ConversionFiles& files,
-                  const std::vector<std::string>& arguments) {
-  std::vector<std::u32string> texts;
-  for (const std::string& argument : arguments) {
-    texts.push_back(FromUtf8(argument));
-  }
-  std::ostringstream out, err;
-  const int status = RunCommandLine(texts, out, err, files.folder());
-  return {status, out.str(), err.str()};
-}
+using testing::RunCommandLineIn;
 
 TEST(LrcModesTest, EachModeConvertsWithItsOptions) {
   const std::string lrc =
@@ -83,7 +65,7 @@ TEST(LrcModesTest, EachModeConvertsWithItsOptions) {
                                           ToUtf8(files.Path(c.output))};
     arguments.insert(arguments.end(), c.mode_and_options.begin() + 1,
                      c.mode_and_options.end());
-    const RunResult run = RunWith(files, arguments);
+    const CommandLineRun run = RunCommandLineIn(files, arguments);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, c.message);
     EXPECT_EQ(run.err, "");
@@ -101,7 +83,7 @@ TEST(LrcModesTest, ModesRefuseOptionsOfOtherModes) {
   };
   ConversionFiles files;
   for (const auto& usage : usages) {
-    const RunResult run = RunWith(files, usage);
+    const CommandLineRun run = RunCommandLineIn(files, usage);
     EXPECT_EQ(run.status, 2) << usage[0];
     EXPECT_NE(run.err.find("has no option"), std::string::npos) << usage[0];
   }
@@ -110,9 +92,9 @@ TEST(LrcModesTest, ModesRefuseOptionsOfOtherModes) {
 TEST(LrcModesTest, FailureGoesToStandardError) {
   ConversionFiles files;
   files.Write("in.lrc", "[00:01.00]A\r\n[\r\n");
-  const RunResult run =
-      RunWith(files, {"lrc-2to1", ToUtf8(files.Path("in.lrc")),
-                      ToUtf8(files.Path("out.lrc"))});
+  const CommandLineRun run =
+      RunCommandLineIn(files, {"lrc-2to1", ToUtf8(files.Path("in.lrc")),
+                               ToUtf8(files.Path("out.lrc"))});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "Invalid LRC File or Disk I/O Error.\n");

@@ -26,6 +26,14 @@ TEST(ArrangeLrcTest, WritesTheExpectedBytes) {
       {"headers dropped unless kept", "[ti:Song]\r\n[00:01.00]A\r\n", false,
        "[00:01.00]A\r\n"},
       {"tag-only line", "[00:30.00]\r\n", false, "[00:30.00] \r\n"},
+      {"dropped headers still give the offset first",
+       "[ti:Song]\r\n[offset: +500 ]\r\n[00:02.00]B\r\n[00:01.00]A\r\n", false,
+       "[offset:500]\r\n[00:01.00]A\r\n[00:02.00]B\r\n"},
+      {"the last offset wins, as a whole number of milliseconds",
+       "[offset:100]\r\n[offset:-12.5]\r\n[00:01.00]A\r\n", false,
+       "[offset:-12]\r\n[00:01.00]A\r\n"},
+      {"an offset of 0 writes nothing", "[offset:abc]\r\n[00:01.00]A\r\n",
+       false, "[00:01.00]A\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -30,6 +30,9 @@ TEST(CombineLrcPairsTest, WritesTheExpectedBytes) {
        "[00:01.00]A C\r\n"},
       {"short tags", "[00:01]A\r\n[00:02]B\r\n", false, "[00:01.00]A B\r\n"},
       {"no timed lines", "[ti:Song]\r\n", false, ""},
+      {"the offset comes first",
+       "[offset:+500]\r\n[00:01.00]A\r\n[00:03.00]B\r\n[00:05.00]C\r\n", false,
+       "[offset:500]\r\n[00:01.00]A B\r\n[00:05.00]C\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -89,15 +89,16 @@ TEST_F(LrcToSrtTest, WritesTheExpectedBytes) {
        "1\r\n00:00:01,009 --> 00:00:02,000\r\nC\r\n\r\n"
        "2\r\n00:00:02,009 --> 00:00:02,000\r\nB\r\n\r\n"
        "3\r\n00:00:02,009 --> 00:00:02,000\r\nA\r\n\r\n"},
-      {"short tag switches the file to short tags",
+      {"a short tag leaves the next line's hundredths",
        "[01:23]Hi\r\n[01:30.50]Yo\r\n",
        {true, U"0"},
-       "1\r\n00:01:23,009 --> 00:01:30,000\r\nHi\r\n\r\n"
-       "2\r\n00:01:30,009 --> 00:01:30,000\r\nYo\r\n\r\n"},
-      {"LF-only file is one line",
+       "1\r\n00:01:23,009 --> 00:01:30,500\r\nHi\r\n\r\n"
+       "2\r\n00:01:30,509 --> 00:01:30,500\r\nYo\r\n\r\n"},
+      {"LF line ends",
        "[00:01.00]A\n[00:02.00]B\n",
        {true, U"0"},
-       "1\r\n00:00:01,009 --> 00:00:01,000\r\nA[00:02.00]B\r\n\r\n"},
+       "1\r\n00:00:01,009 --> 00:00:02,000\r\nA\r\n\r\n"
+       "2\r\n00:00:02,009 --> 00:00:02,000\r\nB\r\n\r\n"},
       {"UTF-8 signature before the first tag",
        "\xEF\xBB\xBF[00:01.00]\xE6\xAD\x8C\r\n",
        {true, U"0"},

@@ -10,7 +10,9 @@ namespace {
 using testing::ConversionFiles;
 
 const std::string kHeader =
+    "[Script Info]\r\n"
     "!Corvane created file (https://corvane.example.org/)\r\n"
+    "ScriptType: v4.00+\r\n"
     "[V4+ Styles]\r\n"
     "Format: Name, Fontname, Fontsize, PrimaryColour, SecondaryColour, "
     "OutLineColour, BackColour, Bold,Italic, UnderLine, StrikeOut, ScaleX, "

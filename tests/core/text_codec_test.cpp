@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <random>
 
 #include "core/errors.h"
@@ -67,30 +68,79 @@ TEST(TextCodecTest, SetsThatCannotHoldChineseFallBackToUtf8) {
   EXPECT_TRUE(MakeCodecForCharset("utf8")->IsUtf8());
 }
 
-std::vector<std::u32string> LinesOf(std::string bytes) {
-  LineReader reader = LineReader::FromBytes(std::move(bytes));
-  std::vector<std::u32string> lines;
-  while (!reader.AtEnd()) lines.push_back(reader.ReadLine());
-  return lines;
+std::vector<std::u32string> LinesOf(std::string_view bytes) {
+  return ReadAllLines(LineReader::FromBytes(bytes));
 }
 
-TEST(LineReaderTest, LinesEndAtCrOrCrLfAndKeepLoneLf) {
+TEST(TextCodecTest, NamedEncodingsAreWhatIconvKnows) {
+  EXPECT_EQ(MakeCodecForName("CP1252")->Decode("caf\xE9"), U"café");
+  EXPECT_EQ(MakeCodecForName("big5")->Decode("\xBA\x71"), U"歌");
+  EXPECT_EQ(
+      MakeCodecForName("UTF-16LE")->Decode(std::string_view("[\0\x4C\x6B", 4)),
+      U"[歌");
+  EXPECT_EQ(MakeCodecForName("UTF-32BE")->Decode(std::string("\0\0\0A", 4)),
+            U"A");
+  EXPECT_EQ(MakeCodecForName("no-such-charset"), nullptr);
+  EXPECT_EQ(MakeCodecForName(""), nullptr);
+}
+
+TEST(TextCodecTest, Utf16KeepsBadUnitsAsEscapesAndStaysAligned) {
+  auto le = MakeUtf16Codec(std::endian::little);
+  auto be = MakeUtf16Codec(std::endian::big);
+  EXPECT_EQ(le->Decode("\x3C\xD8\xB5\xDF"), U"🎵");
+  EXPECT_EQ(be->Decode("\xD8\x3C\xDF\xB5"), U"🎵");
+  // A lone surrogate, then "A", then an odd last byte.
+  const std::string bad(
+      "\x00\xDC"
+      "A\x00\x7F",
+      5);
+  EXPECT_EQ(le->Decode(bad), (std::u32string{0xDC00, 0xDCDC, U'A', 0xDC7F}));
+  EXPECT_EQ(le->Encode(le->Decode(bad)), bad);
+}
+
+TEST(LineReaderTest, LinesEndAtCrLfCrOrLf) {
   using Lines = std::vector<std::u32string>;
   EXPECT_EQ(LinesOf(""), Lines{});
   EXPECT_EQ(LinesOf("a"), Lines{U"a"});
   EXPECT_EQ(LinesOf("a\r\n"), Lines{U"a"});
   EXPECT_EQ(LinesOf("a\r\nb"), (Lines{U"a", U"b"}));
   EXPECT_EQ(LinesOf("a\rb\r"), (Lines{U"a", U"b"}));
-  EXPECT_EQ(LinesOf("a\nb\n"), Lines{U"a\nb\n"});
+  EXPECT_EQ(LinesOf("a\nb\n"), (Lines{U"a", U"b"}));
   EXPECT_EQ(LinesOf("\r\n\r\n"), (Lines{U"", U""}));
+  EXPECT_EQ(LinesOf("\n\n"), (Lines{U"", U""}));
   EXPECT_EQ(LinesOf("a\r\r\nb"), (Lines{U"a", U"", U"b"}));
+  EXPECT_EQ(LinesOf("a\n\rb"), (Lines{U"a", U"", U"b"}));
+  EXPECT_EQ(LinesOf("a\nb\r\nc\rd"), (Lines{U"a", U"b", U"c", U"d"}));
 }
 
-TEST(LineReaderTest, Utf8SignatureIsNotText) {
+TEST(LineReaderTest, AByteOrderMarkNamesTheEncoding) {
   using Lines = std::vector<std::u32string>;
   EXPECT_EQ(LinesOf("\xEF\xBB\xBF[ti:x]\r\nb"), (Lines{U"[ti:x]", U"b"}));
   // Only at the very start.
   EXPECT_EQ(LinesOf("a\r\n\xEF\xBB\xBF"), (Lines{U"a", U"\uFEFF"}));
+  EXPECT_EQ(LinesOf(std::string_view("\xFF\xFE[\0\x4C\x6B\r\0\n\0b\0", 12)),
+            (Lines{U"[歌", U"b"}));
+  EXPECT_EQ(LinesOf(std::string_view("\xFE\xFF\0[\x6B\x4C\0\nb", 9)),
+            (Lines{U"[歌", U"\xDC62"}));
+}
+
+TEST(LineReaderTest, TheInputEncodingReadsUsersFilesButNotWorkFiles) {
+  TempFolder folder;
+  WriteBytes(folder / "song.lrc", "\xB8\xE8\r\n");
+  ASSERT_TRUE(SetInputEncoding("GBK"));
+  EXPECT_EQ(ReadAllLines(folder / "song.lrc"),
+            std::vector<std::u32string>{U"歌"});
+  // A mark still wins over the chosen encoding.
+  EXPECT_EQ(ReadAllLines(LineReader::FromBytes("\xEF\xBB\xBF\xE6\xAD\x8C")),
+            std::vector<std::u32string>{U"歌"});
+  // Work files are read back in the code page they were written in.
+  EXPECT_EQ(ReadAllLines(LineReader::WorkFile(folder / "song.lrc")),
+            std::vector<std::u32string>{SystemCodec().Decode("\xB8\xE8")});
+
+  EXPECT_FALSE(SetInputEncoding("no-such-charset"));
+  EXPECT_FALSE(InputCodec().IsUtf8());  // unchanged
+  ASSERT_TRUE(SetInputEncoding(""));
+  EXPECT_EQ(&InputCodec(), &SystemCodec());
 }
 
 TEST(LineReaderTest, ReadingPastTheEndOrAMissingFileFails) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/errors.h"
+#include "core/text_codec.h"
 #include "support/printers.h"
 
 namespace corvane {
@@ -10,10 +11,10 @@ namespace {
 
 using Tags = std::vector<TagFields>;
 
-TEST(LrcLineTest, NormalisationDropsLineFeedsAndPadsAClosingBracket) {
+TEST(LrcLineTest, NormalisationPadsAClosingBracket) {
   EXPECT_EQ(NormaliseLrcLine(U"[01:23.45]"), U"[01:23.45] ");
-  EXPECT_EQ(NormaliseLrcLine(U"[ti:Song]\n"), U"[ti:Song] ");
-  EXPECT_EQ(NormaliseLrcLine(U"a\nb"), U"ab");
+  EXPECT_EQ(NormaliseLrcLine(U"[ti:Song]"), U"[ti:Song] ");
+  EXPECT_EQ(NormaliseLrcLine(U"[ti:Song]x"), U"[ti:Song]x");
   EXPECT_EQ(NormaliseLrcLine(U""), U"");
 }
 
@@ -43,7 +44,7 @@ TEST(LrcLineTest, OffsetHeader) {
   }
 }
 
-TEST(LrcScanTest, StandardScan) {
+TEST(LrcScanTest, StandardScanReadsEachTagByItsOwnShape) {
   struct Case {
     std::u32string line;
     Tags tags;
@@ -51,9 +52,17 @@ TEST(LrcScanTest, StandardScan) {
       {U"[00:10.00][01:10.00]Refrain",
        {{U"00", U"10", U"00", U"Refrain"}, {U"01", U"10", U"00", U"Refrain"}}},
       {U"[01:23.45] ", {{U"01", U"23", U"45", U" "}}},
+      // A short tag has no hundredths; a long tag behind it keeps its own.
+      {U"[01:34][02:33.26]Hi",
+       {{U"01", U"34", U"0", U"Hi"}, {U"02", U"33", U"26", U"Hi"}}},
+      {U"[02:33.26][01:34]Hi",
+       {{U"02", U"33", U"26", U"Hi"}, {U"01", U"34", U"0", U"Hi"}}},
+      // Three fraction digits: hundredths from the first two, and the tag
+      // behind is found.
       {U"[01:23.456]Hi", {{U"01", U"23", U"45", U"Hi"}}},
-      // The tag behind a three-digit fraction is not found.
-      {U"[01:23.456][00:01.00]Hi", {{U"01", U"23", U"45", U"Hi"}}},
+      {U"[00:10.123][00:20.45]x",
+       {{U"00", U"10", U"12", U"x"}, {U"00", U"20", U"45", U"x"}}},
+      // Other tags are read by position.
       {U"[01:23:45]x", {{U"01", U"23", U"45", U"x"}}},
       {U"[1a:23.45]x", {{U"1a", U"23", U"45", U"x"}}},
       // No "]" followed by anything but "[": the text is empty.
@@ -61,21 +70,13 @@ TEST(LrcScanTest, StandardScan) {
       {U"[01:23", {{U"01", U"23", U"", U""}}},
   };
   for (const Case& c : cases) {
-    bool short_tags = false;
-    EXPECT_EQ(ScanTags(c.line, short_tags), c.tags);
-    EXPECT_FALSE(short_tags);
+    EXPECT_EQ(ScanTags(c.line), c.tags) << ToUtf8(c.line);
   }
 }
 
-TEST(LrcScanTest, OneShortTagSwitchesTheRestOfTheFileToShortTags) {
-  bool short_tags = false;
-  EXPECT_EQ(ScanTags(U"[01:23]Hi", short_tags),
-            (Tags{{U"01", U"23", U"0", U"Hi"}}));
-  EXPECT_TRUE(short_tags);
-  EXPECT_EQ(ScanTags(U"[01:30.50]Yo", short_tags),
-            (Tags{{U"01", U"30", U"0", U"Yo"}}));
-  EXPECT_EQ(ScanTags(U"[00:01][00:02]Two", short_tags),
-            (Tags{{U"00", U"01", U"0", U"Two"}, {U"00", U"02", U"0", U"Two"}}));
+TEST(LrcScanTest, AShortTagDoesNotChangeLaterLines) {
+  EXPECT_EQ(ScanTags(U"[01:23]Hi"), (Tags{{U"01", U"23", U"0", U"Hi"}}));
+  EXPECT_EQ(ScanTags(U"[01:30.50]Yo"), (Tags{{U"01", U"30", U"50", U"Yo"}}));
 }
 
 TEST(LrcScanTest, ExtendedScanShapes) {
@@ -85,17 +86,26 @@ TEST(LrcScanTest, ExtendedScanShapes) {
   } cases[] = {
       {U"[00:10.00][01:10.00]R",
        {{U"00", U"10", U"00", U"R"}, {U"01", U"10", U"00", U"R"}}},
+      {U"[00:05]S", {{U"00", U"05", U"0", U"S"}}},
       {U"[100:00.00]Late", {{U"100", U"00", U"00", U"Late"}}},
       {U"[01:02:03.45]X", {{U" 62", U"03", U"45", U"X"}}},
       {U"[100:05]Y", {{U"100", U"05", U"00", U"Y"}}},
       {U"[01:23:45]x", {{U" 83", U"45", U"00", U"x"}}},
       {U"[100:00.00][101:00.00]Z",
        {{U"100", U"00", U"00", U"Z"}, {U"101", U"00", U"00", U"Z"}}},
+      // Word-timed lines: three fraction digits, then more tags.
+      {U"[00:10.123][00:20.45]W",
+       {{U"00", U"10", U"12", U"W"}, {U"00", U"20", U"45", U"W"}}},
+      {U"[99:00.00][100:00.00][00:01]M",
+       {{U"99", U"00", U"00", U"M"},
+        {U"100", U"00", U"00", U"M"},
+        {U"00", U"01", U"0", U"M"}}},
       {U"[1:23.45]none", {}},
+      // The scan ends at a tag of no known shape.
+      {U"[00:01.00][1:2]x", {{U"00", U"01", U"00", U"x"}}},
   };
   for (const Case& c : cases) {
-    bool short_tags = false;
-    EXPECT_EQ(ScanTagsExtended(c.line, short_tags), c.tags);
+    EXPECT_EQ(ScanTagsExtended(c.line), c.tags) << ToUtf8(c.line);
   }
 }
 

@@ -11,7 +11,9 @@ using testing::WrittenBytes;
 
 TEST(SsaWriteTest, HeaderVariantsDifferOnlyInTheirFormatCapitals) {
   const std::string comment =
+      "[Script Info]\r\n"
       "!Corvane created file (https://corvane.example.org/)\r\n"
+      "ScriptType: v4.00+\r\n"
       "[V4+ Styles]\r\n";
   const std::string style =
       "Style: Default,Arial,20,&H00FFFFFF,&HF0000000,&H00000000,&HF0000000,"

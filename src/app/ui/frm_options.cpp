@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,13 @@
 
 namespace corvane {
 namespace {
+
+// The encoding box's first item: the locale's code page.
+constexpr char kSystemEncoding[] = "(System default)";
+constexpr const char* kEncodingChoices[] = {
+    kSystemEncoding, "UTF-8",  "GBK",       "GB18030",
+    "BIG5",          "CP1252", "SHIFT_JIS", "EUC-KR",
+};
 
 QString FromFileText(const std::string& bytes) {
   return QString::fromStdU32String(Decode(bytes));
@@ -90,6 +98,17 @@ FrmOptions::FrmOptions(DialogSeam* dialogs,
   auto* browse_music = Place<QPushButton>(this, "CmdMusic", "...",
                                           TwipsRect(4800, 2400, 495, 315));
 
+  PlaceHeading(this, "LblEncoding", "Input Encoding",
+               TwipsRect(120, 2850, 1560, 255));
+  cmb_encoding_ = new QComboBox(this);
+  cmb_encoding_->setObjectName("CmbEncoding");
+  cmb_encoding_->setAccessibleName("Input Encoding");
+  cmb_encoding_->setGeometry(TwipsRect(1740, 2820, 3015, 315));
+  // Any name iconv knows may be typed.
+  cmb_encoding_->setEditable(true);
+  cmb_encoding_->setInsertPolicy(QComboBox::NoInsert);
+  for (const char* choice : kEncodingChoices) cmb_encoding_->addItem(choice);
+
   auto* okay = Place<QPushButton>(this, "CmdOkay", "Okay",
                                   TwipsRect(2880, 3360, 1095, 375));
   auto* cancel = Place<QPushButton>(this, "CmdCancel", "Cancel",
@@ -120,6 +139,11 @@ bool FrmOptions::ClipboardSelected() const { return opt_b1_->isChecked(); }
 
 QString FrmOptions::MusicText() const { return txt_music_->text(); }
 
+QString FrmOptions::InputEncoding() const {
+  const QString text = cmb_encoding_->currentText().trimmed();
+  return text == kSystemEncoding ? QString() : text;
+}
+
 void FrmOptions::closeEvent(QCloseEvent* event) {
   event->accept();
   emit Unloaded();
@@ -132,6 +156,9 @@ void FrmOptions::Load() {
   txt_out_path_->setText(FromFileText(settings.output_folder));
   (settings.copy_output_path ? opt_b1_ : opt_b2_)->setChecked(true);
   txt_music_->setText(FromFileText(settings.music));
+  cmb_encoding_->setCurrentText(settings.input_encoding.empty()
+                                    ? QString(kSystemEncoding)
+                                    : FromFileText(settings.input_encoding));
 }
 
 void FrmOptions::BrowseOutputFolder() {
@@ -150,9 +177,16 @@ void FrmOptions::BrowseMusic() {
 }
 
 void FrmOptions::Okay() {
-  WriteOptionSettings(IniFile(SettingsFilePath(program_folder_)),
-                      {opt_a2_->isChecked(), ToFileText(txt_out_path_->text()),
-                       opt_b1_->isChecked(), ToFileText(txt_music_->text())});
+  const std::string encoding = ToFileText(InputEncoding());
+  if (!IsKnownEncoding(encoding)) {
+    dialogs_->ShowMessage(this, "Unknown encoding: " + InputEncoding(),
+                          MessageIcon::kWarning);
+    return;
+  }
+  WriteOptionSettings(
+      IniFile(SettingsFilePath(program_folder_)),
+      {opt_a2_->isChecked(), ToFileText(txt_out_path_->text()),
+       opt_b1_->isChecked(), ToFileText(txt_music_->text()), encoding});
   close();
   emit Saved();
 }

@@ -6,6 +6,7 @@
 
 #include "core/ui/dialog_seam.h"
 
+class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
@@ -29,6 +30,9 @@ class FrmOptions : public QWidget {
   bool ClipboardSelected() const;
   // TxtMusic.
   QString MusicText() const;
+  // CmbEncoding: the encoding of users' files without a byte-order mark,
+  // empty for the locale's code page.
+  QString InputEncoding() const;
 
  signals:
   // "Okay" wrote the settings file; the dialog is already closed.
@@ -53,6 +57,7 @@ class FrmOptions : public QWidget {
   QRadioButton* opt_b1_;
   QRadioButton* opt_b2_;
   QLineEdit* txt_music_;
+  QComboBox* cmb_encoding_;
 };
 
 }  // namespace corvane

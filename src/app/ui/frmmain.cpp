@@ -75,7 +75,9 @@ Frmmain::Frmmain(DialogSeam* dialogs, std::filesystem::path program_folder,
 
   services_.dialogs = dialogs;
   services_.options = &options_;
-  services_.open_help = [program_folder] { OpenHelp(program_folder); };
+  services_.open_help = [this, program_folder] {
+    OpenHelp(program_folder, this);
+  };
   services_.program_folder = program_folder;
 
   PlaceToolButtons();

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "app/ui/help_window.h"
 #include "core/help_folder.h"
 #include "core/program_folder.h"
 
@@ -18,7 +19,7 @@ QString ToQString(const std::filesystem::path& path) {
 
 }  // namespace
 
-void OpenHelp(const std::filesystem::path& program_folder) {
+void OpenHelp(const std::filesystem::path& program_folder, QWidget* owner) {
   const QString viewer = QStandardPaths::findExecutable("hh");
   if (!viewer.isEmpty()) {
     // One argument, no shell: a folder with blanks in its name stays whole.
@@ -27,8 +28,10 @@ void OpenHelp(const std::filesystem::path& program_folder) {
   }
   if (const std::optional<std::filesystem::path> folder =
           FindHelpFolder(program_folder, ExecutableFolder())) {
-    QDesktopServices::openUrl(
-        QUrl::fromLocalFile(ToQString(*folder / kHelpIndexPage)));
+    const std::filesystem::path page = *folder / kHelpIndexPage;
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(page)))) {
+      ShowHelpWindow(page, owner);
+    }
   }
 }
 

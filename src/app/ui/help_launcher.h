@@ -3,13 +3,16 @@
 
 #include <filesystem>
 
+class QWidget;
+
 namespace corvane {
 
 // Opens the program's help: runs `hh` with the path of help.chm in the
 // program folder when a viewer of that name is installed, otherwise shows
-// the HTML help (see FindHelpFolder) in the desktop's browser. Any failure is
+// the HTML help (see FindHelpFolder) in the desktop's browser, or in a help
+// window of owner's when no browser can be started. Any other failure is
 // silent.
-void OpenHelp(const std::filesystem::path& program_folder);
+void OpenHelp(const std::filesystem::path& program_folder, QWidget* owner);
 
 }  // namespace corvane
 

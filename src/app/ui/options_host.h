@@ -12,6 +12,8 @@ namespace corvane {
 
 // Keeps the Options dialog loaded for the readers of the options: whoever
 // asks while it is closed gets it loaded anew, hidden, from the settings file.
+// The input encoding is a choice for the whole process: the host applies
+// the saved one whenever it loads the dialog and after each "Okay".
 class OptionsHost : public LiveOptions {
  public:
   // on_saved runs after each "Okay".
@@ -27,6 +29,8 @@ class OptionsHost : public LiveOptions {
   bool CopyOutputPathToClipboard() const override;
 
  private:
+  static void ApplyInputEncoding(const FrmOptions& window);
+
   DialogSeam* dialogs_;
   std::filesystem::path program_folder_;
   QWidget* owner_;

@@ -1,5 +1,6 @@
 #include "app/ui/frm_options.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include <QtTest>
 
 #include "app/ui/options_host.h"
+#include "core/text_codec.h"
 #include "support/ui/scripted_dialogs.h"
 
 namespace corvane {
@@ -181,6 +183,43 @@ class FrmOptionsTest : public QObject {
 
     Button(*host.Window(), "CmdOkay")->click();
     QCOMPARE(saves, 1);
+  }
+
+  void TheInputEncodingIsSavedAndAppliedForTheWholeProgram() {
+    QWidget owner;
+    OptionsHost host(dialogs_.get(), Folder(), &owner, [] {});
+    QComboBox* encoding = host.Window()->findChild<QComboBox*>("CmbEncoding");
+    QCOMPARE(encoding->currentText(), QString("(System default)"));
+    QCOMPARE(&InputCodec(), &SystemCodec());
+
+    // A name iconv does not know is refused, and nothing is written.
+    encoding->setCurrentText("NO-SUCH-SET");
+    Button(*host.Window(), "CmdOkay")->click();
+    QCOMPARE(dialogs_->CallsOf(testing::DialogCall::kMessage).size(), 1);
+    QCOMPARE(dialogs_->CallsOf(testing::DialogCall::kMessage)[0].text,
+             QString("Unknown encoding: NO-SUCH-SET"));
+    QVERIFY(!QFile::exists(SettingsPath()));
+
+    encoding->setCurrentText("GBK");
+    Button(*host.Window(), "CmdOkay")->click();
+    QVERIFY(ReadSettings().endsWith("[Input]\r\nEncoding=GBK\r\n"));
+    QCOMPARE(InputCodec().Decode("\xB8\xE8"), std::u32string(U"歌"));
+
+    // The next start reads it back from the file.
+    SetInputEncoding("");
+    OptionsHost next_start(dialogs_.get(), Folder(), &owner, [] {});
+    QCOMPARE(next_start.Window()
+                 ->findChild<QComboBox*>("CmbEncoding")
+                 ->currentText(),
+             QString("GBK"));
+    QCOMPARE(InputCodec().Decode("\xB8\xE8"), std::u32string(U"歌"));
+
+    next_start.Window()
+        ->findChild<QComboBox*>("CmbEncoding")
+        ->setCurrentIndex(0);
+    Button(*next_start.Window(), "CmdOkay")->click();
+    QVERIFY(ReadSettings().endsWith("[Input]\r\nEncoding=Default\r\n"));
+    QCOMPARE(&InputCodec(), &SystemCodec());
   }
 
  private:

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include "app/ui/frm_about.h"
@@ -293,6 +294,27 @@ class FrmmainTest : public QObject {
     QDesktopServices::unsetUrlHandler("file");
     QCOMPARE(recorder.urls.size(), 1);
     QCOMPARE(recorder.urls[0].toLocalFile(), page.fileName());
+    QVERIFY(dialogs_->calls.isEmpty());
+  }
+
+  void HelpWithoutAnyViewerOpensItsOwnWindow() {
+    QVERIFY(QDir().mkpath(folder_->filePath("help")));
+    QFile page(folder_->filePath("help/index.html"));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("<html><body><h1>Corvane help</h1></body></html>");
+    page.close();
+    const QByteArray old_path = qgetenv("PATH");
+    qputenv("PATH", folder_->filePath("nothing here").toUtf8());
+    Start();
+    Click("CmdHelp");
+    Click("CmdHelp");  // the same window again
+    qputenv("PATH", old_path);
+    const auto windows = main_->findChildren<QTextBrowser*>("FrmHelp");
+    QCOMPARE(windows.size(), 1);
+    QVERIFY(windows[0]->isVisible());
+    QVERIFY(windows[0]->isWindow());
+    QCOMPARE(windows[0]->windowTitle(), QString("Corvane - Help"));
+    QVERIFY(windows[0]->toPlainText().contains("Corvane help"));
     QVERIFY(dialogs_->calls.isEmpty());
   }
 
