@@ -240,8 +240,7 @@ std::vector<TimedLine> ReadSmi(const std::filesystem::path& input,
     form = CopySmiCaptions(in, work);
     work.Close();
   }
-  // Written by us, so read back in the code page it was written in.
-  LineReader back(work_file, SystemCodec());
+  LineReader back = LineReader::WorkFile(work_file);
   return form == SmiForm::kDoubleLines ? ReadSmiDoubleLines(back, caption_limit)
                                        : ReadSmiSingleLine(back, caption_limit);
 }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <bit>
 
-#include "cli/command_line.h"
 #include "core/text_codec.h"
+#include "support/command_line_run.h"
 #include "support/conversion_files.h"
 
 namespace corvane::cli {
@@ -19,24 +19,12 @@ const std::string kKsc =
     "karaoke.clear;\r\n"
     "karaoke.add('00:12.349', '00:15.670', '[H][e][y]', '1107,1107,1107');\r\n";
 
-struct RunResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
 // mode, input, output, then the options.
-RunResult RunMode(const ConversionFiles& files,
-                  std::vector<std::string> arguments) {
+testing::CommandLineRun RunMode(const ConversionFiles& files,
+                                std::vector<std::string> arguments) {
   arguments[1] = ToUtf8(files.Path(arguments[1]));
   arguments[2] = ToUtf8(files.Path(arguments[2]));
-  std::vector<std::u32string> texts;
-  for (const std::string& argument : arguments) {
-    texts.push_back(FromUtf8(argument));
-  }
-  std::ostringstream out, err;
-  const int status = RunCommandLine(texts, out, err, files.folder());
-  return {status, out.str(), err.str()};
+  return testing::RunCommandLineIn(files, arguments);
 }
 
 TEST(SmiKscModesTest, EachModeConvertsWithItsOptions) {
@@ -64,12 +52,54 @@ TEST(SmiKscModesTest, EachModeConvertsWithItsOptions) {
     ConversionFiles files;
     files.Write("in.smi", kSmi);
     files.Write("in.ksc", kKsc);
-    const RunResult run = RunMode(files, c.arguments);
+    const testing::CommandLineRun run = RunMode(files, c.arguments);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "Done!\n");
     EXPECT_EQ(run.err, "");
     const std::string output = files.Read(c.arguments[2]);
     EXPECT_TRUE(output.ends_with(c.expected_end)) << output;
+  }
+}
+
+// SAMI files saved by Windows tools in UTF-16, Chinese captions in GBK, and
+// scripts with LF line ends.
+TEST(SmiKscModesTest, RealShapedFilesConvertWhole) {
+  const std::string smi =
+      "<SAMI>\n<BODY>\n<SYNC Start=1000><P "
+      "Class=CNCC>\xE4\xBD\xA0\xE5\xA5\xBD\n"
+      "<SYNC Start=\"3000\"><P Class=CNCC>B\n</BODY>\n</SAMI>\n";
+  const std::string lrc =
+      "[00:01.00]\xE4\xBD\xA0\xE5\xA5\xBD \r\n[00:03.00]B \r\n";
+  struct Case {
+    const char* name;
+    std::string input;
+    std::vector<std::string> arguments;
+    std::string expected;
+  } cases[] = {
+      {"UTF-16LE with its mark",
+       "\xFF\xFE" + MakeUtf16Codec(std::endian::little)->Encode(FromUtf8(smi)),
+       {"smi2lrc", "in.smi", "o.lrc"},
+       lrc},
+      {"UTF-16BE with its mark",
+       "\xFE\xFF" + MakeUtf16Codec(std::endian::big)->Encode(FromUtf8(smi)),
+       {"smi2lrc", "in.smi", "o.lrc"},
+       lrc},
+      {"GBK named by the user",
+       MakeCodecForName("GBK")->Encode(FromUtf8(smi)),
+       {"smi2lrc", "in.smi", "o.lrc", "--encoding", "GBK"},
+       lrc},
+      {"LF line ends",
+       "karaoke := CreateKaraokeObject;\nkaraoke.rows := 2;\nkaraoke.clear;\n"
+       "karaoke.add('00:12.349', '00:15.670', '[H][e][y]', '1,1,1105');\n",
+       {"ksc2srt", "in.ksc", "o.srt"},
+       "1\r\n00:00:12,349 --> 00:00:15,670\r\nHey\r\n\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ConversionFiles files;
+    files.Write(c.arguments[1], c.input);
+    EXPECT_EQ(RunMode(files, c.arguments).status, 0);
+    EXPECT_EQ(files.Read(c.arguments[2]), c.expected);
   }
 }
 
@@ -97,7 +127,7 @@ TEST(SmiKscModesTest, FailuresAndRefusals) {
     files.Write("in.smi", kSmi);
     files.Write("in.ksc", kKsc);
     files.Write("header.ksc", "a\r\nb\r\nc\r\n");
-    const RunResult run = RunMode(files, c.arguments);
+    const testing::CommandLineRun run = RunMode(files, c.arguments);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(run.err.starts_with(c.err)) << run.err;

@@ -7,7 +7,9 @@ namespace corvane::testing {
 
 // The header every SSA file from LRC, SMI and KSC begins with.
 inline const std::string kSsaHeaderVariantA =
+    "[Script Info]\r\n"
     "!Corvane created file (https://corvane.example.org/)\r\n"
+    "ScriptType: v4.00+\r\n"
     "[V4+ Styles]\r\n"
     "Format: Name, Fontname, Fontsize, PrimaryColour, SecondaryColour, "
     "OutLineColour, BackColour, Bold,Italic, UnderLine, StrikeOut, ScaleX, "
