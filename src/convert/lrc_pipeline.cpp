@@ -1,8 +1,8 @@
 #include "convert/lrc_pipeline.h"
 
 #include <cmath>
-#include <tuple>
 
+#include "convert/record_sort.h"
 #include "core/errors.h"
 #include "core/field_reader.h"
 #include "core/line_io.h"
@@ -66,9 +66,12 @@ LrcRecords ReadLrcRecords(
 }
 
 void SortRecords(std::vector<TimedLine>& records) {
-  ExchangeSort(records, [](const TimedLine& r) {
-    return std::tie(r.minutes, r.seconds, r.hundredths);
-  });
+  std::vector<SortKey> keys;
+  keys.reserve(records.size());
+  for (const TimedLine& r : records) {
+    keys.push_back({r.minutes, r.seconds, r.hundredths});
+  }
+  ArrangeInOrder(records, ExchangeSortOrder(keys));
 }
 
 void ApplyOffset(std::vector<TimedLine>& records, double shift_ms) {

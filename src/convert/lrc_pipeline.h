@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "core/line_io.h"
@@ -50,34 +49,8 @@ LrcRecords ReadLrcRecords(
     const std::filesystem::path& work_folder, size_t record_limit,
     const std::function<void(const std::u32string&)>& on_header_line = {});
 
-// The three-pass exchange sort: by minutes, then seconds within equal
-// minutes, then hundredths within equal seconds, each pass over every pair
-// i < j. Equal times end in the order its swaps leave them. key(record)
-// yields the (minutes, seconds, hundredths) to compare.
-template <typename Record, typename Key>
-void ExchangeSort(std::vector<Record>& records, Key key) {
-  const size_t n = records.size();
-  auto run_pass = [&](auto out_of_order) {
-    for (size_t i = 0; i + 1 < n; ++i) {
-      for (size_t j = i + 1; j < n; ++j) {
-        if (out_of_order(key(records[i]), key(records[j]))) {
-          std::swap(records[i], records[j]);
-        }
-      }
-    }
-  };
-  run_pass([](const auto& a, const auto& b) {
-    return std::get<0>(a) > std::get<0>(b);
-  });
-  run_pass([](const auto& a, const auto& b) {
-    return std::get<0>(a) == std::get<0>(b) && std::get<1>(a) > std::get<1>(b);
-  });
-  run_pass([](const auto& a, const auto& b) {
-    return std::get<0>(a) == std::get<0>(b) &&
-           std::get<1>(a) == std::get<1>(b) && std::get<2>(a) > std::get<2>(b);
-  });
-}
-
+// Puts the records in time order, leaving records with equal times exactly
+// where the three-pass exchange sort leaves them (ExchangeSortOrder).
 void SortRecords(std::vector<TimedLine>& records);
 
 // Moves every record by shift_ms, carrying hundredths into seconds and

@@ -2,11 +2,12 @@
 #include <array>
 #include <optional>
 #include <string_view>
-#include <tuple>
+#include <vector>
 
 #include "convert/from_lrc.h"
 #include "convert/lrc_pipeline.h"
 #include "convert/messages.h"
+#include "convert/record_sort.h"
 #include "core/field_reader.h"
 #include "core/line_io.h"
 #include "core/text_codec.h"
@@ -51,6 +52,26 @@ struct TextRecord {
   std::u32string text;
 };
 
+// Times are never parsed here: each component sorts by its characters, so a
+// three-digit minute comes first ([100:..] before [99:..]).
+std::vector<SortKey> TextSortKeys(const std::vector<TextRecord>& records) {
+  auto ranks_of = [&](std::u32string TextRecord::*component) {
+    std::vector<std::u32string_view> texts;
+    texts.reserve(records.size());
+    for (const TextRecord& r : records) texts.push_back(r.*component);
+    return Ranks<std::u32string_view>(texts);
+  };
+  const std::vector<std::int64_t> minutes = ranks_of(&TextRecord::minutes);
+  const std::vector<std::int64_t> seconds = ranks_of(&TextRecord::seconds);
+  const std::vector<std::int64_t> hundredths =
+      ranks_of(&TextRecord::hundredths);
+  std::vector<SortKey> keys(records.size());
+  for (size_t i = 0; i < records.size(); ++i) {
+    keys[i] = {minutes[i], seconds[i], hundredths[i]};
+  }
+  return keys;
+}
+
 }  // namespace
 
 Outcome ConvertLrcToTxt(const ConversionPaths& paths, bool keep_header,
@@ -88,11 +109,7 @@ Outcome ConvertLrcToTxt(const ConversionPaths& paths, bool keep_header,
         r.text = back.ReadLine();
       }
     }
-    // Times are never parsed here, so a three-digit minute sorts by its
-    // characters: [100:..] comes before [99:..].
-    ExchangeSort(records, [](const TextRecord& r) {
-      return std::tie(r.minutes, r.seconds, r.hundredths);
-    });
+    ArrangeInOrder(records, ExchangeSortOrder(TextSortKeys(records)));
 
     LineWriter out(ToNativePath(paths.output));
     if (keep_header) {

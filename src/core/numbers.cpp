@@ -1,7 +1,10 @@
 #include "core/numbers.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 namespace corvane {
 namespace {
@@ -97,6 +100,13 @@ std::optional<double> WholeTextNumber(std::u32string_view text) {
   if (first == std::u32string_view::npos) return 0.0;
   const size_t last = text.find_last_not_of(U" \t");
   text = text.substr(first, last - first + 1);
+  // Work files hold mostly short digit strings; these need no strtod and
+  // are exact in a double.
+  if (text.size() <= 15 && std::all_of(text.begin(), text.end(), IsDigit)) {
+    double value = 0;
+    for (char32_t c : text) value = value * 10 + static_cast<int>(c - U'0');
+    return value;
+  }
   size_t used;
   const double value = ReadNumber(text, used);
   if (used != text.size()) return std::nullopt;
@@ -106,12 +116,14 @@ std::optional<double> WholeTextNumber(std::u32string_view text) {
 std::u32string NumberToPlainText(double value) {
   char buffer[32];
   if (value == std::trunc(value) && std::fabs(value) < 1e15) {
-    std::snprintf(buffer, sizeof(buffer), "%.0f", value);
-  } else {
-    std::snprintf(buffer, sizeof(buffer), "%.15g", value);
+    // The digits of the whole number, as printf's "%.0f" gives them but
+    // without its cost, which was most of a conversion's time; -0 gives 0.
+    char* end =
+        std::to_chars(buffer, std::end(buffer), static_cast<long long>(value))
+            .ptr;
+    return std::u32string(buffer, end);
   }
-  // "-0" is written as 0.
-  if (buffer[0] == '-' && value == 0) return U"0";
+  std::snprintf(buffer, sizeof(buffer), "%.15g", value);
   return Ascii(buffer);
 }
 
@@ -122,6 +134,10 @@ std::u32string NumberToText(double value) {
 }
 
 std::u32string TwoDigits(long long value) {
+  if (value >= 0 && value < 100) {  // nearly every time component
+    return {static_cast<char32_t>(U'0' + value / 10),
+            static_cast<char32_t>(U'0' + value % 10)};
+  }
   std::u32string text = NumberToPlainText(static_cast<double>(value));
   if (value < 10) text.insert(text.begin(), U'0');
   return text;

@@ -4,6 +4,7 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <algorithm>
 #include <bit>
 #include <cctype>
 #include <optional>
@@ -69,13 +70,33 @@ void AppendUtf8(char32_t c, std::string& out) {
   }
 }
 
+// ASCII is the bulk of every file, so where it stands for itself runs of it
+// are copied without a call per character.
+size_t AsciiRunLength(std::string_view bytes) {
+  size_t run = 0;
+  while (run < bytes.size() && static_cast<unsigned char>(bytes[run]) < 0x80) {
+    ++run;
+  }
+  return run;
+}
+size_t AsciiRunLength(std::u32string_view text) {
+  size_t run = 0;
+  while (run < text.size() && text[run] < 0x80) ++run;
+  return run;
+}
+
 class Utf8Codec : public TextCodec {
  public:
   std::u32string Decode(std::string_view bytes) const override {
     std::u32string text;
     text.reserve(bytes.size());
     while (!bytes.empty()) {
-      if (auto sequence = DecodeUtf8Sequence(bytes)) {
+      const size_t ascii = AsciiRunLength(bytes);
+      if (ascii > 0) {
+        text.resize(text.size() + ascii);
+        std::copy_n(bytes.begin(), ascii, text.end() - ascii);
+        bytes.remove_prefix(ascii);
+      } else if (auto sequence = DecodeUtf8Sequence(bytes)) {
         text += sequence->first;
         bytes.remove_prefix(sequence->second);
       } else {
@@ -94,6 +115,7 @@ class Utf8Codec : public TextCodec {
     AppendUtf8(c, bytes);
     return true;
   }
+  bool WritesAsciiAsItself() const override { return true; }
 };
 
 // Any other character set, through iconv one character at a time, so that
@@ -154,6 +176,7 @@ class IconvCodec : public TextCodec {
     bytes += *encoded;
     return true;
   }
+  bool WritesAsciiAsItself() const override { return ascii_compatible_; }
 
  private:
   // The character that exactly these bytes stand for, if they are one.
@@ -296,14 +319,28 @@ std::unique_ptr<TextCodec>& NamedInputCodec() {
 std::string TextCodec::Encode(std::u32string_view text) const {
   std::string bytes;
   bytes.reserve(text.size());
-  for (char32_t c : text) {
+  EncodeTo(text, bytes);
+  return bytes;
+}
+
+void TextCodec::EncodeTo(std::u32string_view text, std::string& bytes) const {
+  const bool ascii_as_itself = WritesAsciiAsItself();
+  while (!text.empty()) {
+    const size_t ascii = ascii_as_itself ? AsciiRunLength(text) : 0;
+    if (ascii > 0) {
+      bytes.resize(bytes.size() + ascii);
+      std::copy_n(text.begin(), ascii, bytes.end() - ascii);
+      text.remove_prefix(ascii);
+      continue;
+    }
+    const char32_t c = text.front();
+    text.remove_prefix(1);
     if (IsEscape(c)) {
       bytes += static_cast<char>(c - kEscapeBase);
     } else if (!AppendEncoded(c, bytes)) {
       bytes += '?';
     }
   }
-  return bytes;
 }
 
 bool TextCodec::CanEncode(char32_t character) const {

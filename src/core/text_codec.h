@@ -18,6 +18,9 @@ class TextCodec {
   virtual std::u32string Decode(std::string_view bytes) const = 0;
   // Characters the code page cannot hold are written as "?".
   std::string Encode(std::u32string_view text) const;
+  // Encode, appending to bytes, so that a writer can gather many lines in
+  // one buffer.
+  void EncodeTo(std::u32string_view text, std::string& bytes) const;
   bool CanEncode(char32_t character) const;
   virtual bool IsUtf8() const = 0;
 
@@ -25,6 +28,9 @@ class TextCodec {
   // Appends the bytes of one character that is not an escape; false when
   // the code page cannot hold it.
   virtual bool AppendEncoded(char32_t character, std::string& bytes) const = 0;
+  // Whether every character below 0x80 is written as the byte of the same
+  // value: true of UTF-8 and the usual 8-bit sets, not of UTF-16.
+  virtual bool WritesAsciiAsItself() const { return false; }
 };
 
 std::unique_ptr<TextCodec> MakeUtf8Codec();

@@ -44,6 +44,8 @@ TEST(NumberToTextTest, BlankOrMinusInFrontAndNoPointForWholeNumbers) {
   EXPECT_EQ(NumberToText(1.5), U" 1.5");
   EXPECT_EQ(NumberToPlainText(12), U"12");
   EXPECT_EQ(NumberToPlainText(-0.0), U"0");
+  EXPECT_EQ(NumberToPlainText(-999999999999999), U"-999999999999999");
+  EXPECT_EQ(NumberToPlainText(1e15), U"1e+15");
 }
 
 TEST(TwoDigitsTest, ZeroInFrontBelowTen) {

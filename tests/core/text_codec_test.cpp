@@ -80,6 +80,8 @@ TEST(TextCodecTest, NamedEncodingsAreWhatIconvKnows) {
       U"[歌");
   EXPECT_EQ(MakeCodecForName("UTF-32BE")->Decode(std::string("\0\0\0A", 4)),
             U"A");
+  EXPECT_EQ(MakeCodecForName("UTF-32BE")->Encode(U"A"),
+            std::string("\0\0\0A", 4));
   EXPECT_EQ(MakeCodecForName("no-such-charset"), nullptr);
   EXPECT_EQ(MakeCodecForName(""), nullptr);
 }
@@ -89,6 +91,7 @@ TEST(TextCodecTest, Utf16KeepsBadUnitsAsEscapesAndStaysAligned) {
   auto be = MakeUtf16Codec(std::endian::big);
   EXPECT_EQ(le->Decode("\x3C\xD8\xB5\xDF"), U"🎵");
   EXPECT_EQ(be->Decode("\xD8\x3C\xDF\xB5"), U"🎵");
+  EXPECT_EQ(be->Encode(U"Ab"), std::string("\0A\0b", 4));
   // A lone surrogate, then "A", then an odd last byte.
   const std::string bad(
       "\x00\xDC"

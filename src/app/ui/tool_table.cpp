@@ -4,6 +4,7 @@
 
 #include "convert/ui/converter_table.h"
 #include "convert/ui/converter_window.h"
+#include "maker/ui/lyrics_list_window.h"
 #include "player/ui/frm_lrc_show.h"
 
 namespace corvane {
@@ -33,7 +34,7 @@ std::vector<ToolButtonRow> ToolTable() {
       {"CmdLrcToSmi", "LRC to SMI", 2, 1, nullptr},
       {"CmdLrcToSsa", "LRC to SSA", 2, 2, nullptr},
       {"CmdLrcToKsc", "LRC to KSC", 2, 3, nullptr},
-      {"CmdLrc", "LRC Maker", 3, 1, nullptr},
+      {"CmdLrc", "LRC Maker", 3, 1, MakeLrcMaker},
       {"CmdBatch2", "LRC Combine", 3, 2, nullptr},
       {"CmdLrcAdjuct", "LRC 2 to 1", 3, 3, nullptr},
       {"CmdSrtToSsa", "SRT to SSA", 4, 1, nullptr},
@@ -51,7 +52,7 @@ std::vector<ToolButtonRow> ToolTable() {
          return new FrmLrcShow(services);
        }},
       {"CmdBatch", "Batch Convert", 8, 2, nullptr},
-      {"CmdSrt", "SRT Maker", 8, 3, nullptr},
+      {"CmdSrt", "SRT Maker", 8, 3, MakeSrtMaker},
   };
   AddConverterWindows(rows);
   return rows;

@@ -1,0 +1,56 @@
+#include "maker/ui/lyric_labels.h"
+
+#include <QLabel>
+
+#include "maker/ui/maker_widgets.h"
+#include "player/ui/lyric_font.h"
+
+namespace corvane {
+namespace {
+
+// Silver and black lines both stay readable on this blue-grey.
+constexpr char kLyricBackground[] = "#4f6382";
+
+}  // namespace
+
+LyricLabels::LyricLabels(QWidget* window, const QFont& font, const QRect& first,
+                         int spacing) {
+  const char* names[] = {"Label1", "Label2", "Label3"};
+  for (int i = 0; i < 3; ++i) {
+    auto* label = new QLabel(window);
+    label->setObjectName(names[i]);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setGeometry(first.translated(0, i * spacing));
+    labels_[i] = label;
+  }
+}
+
+void LyricLabels::Show(const LineTriple& lines) {
+  labels_[0]->setText(ToQString(lines.previous));
+  labels_[1]->setText(ToQString(lines.current));
+  labels_[2]->setText(ToQString(lines.next));
+}
+
+void LyricLabels::SetColours(const QColor& previous, const QColor& current,
+                             const QColor& next) {
+  Paint(labels_[0], previous);
+  Paint(labels_[1], current);
+  Paint(labels_[2], next);
+}
+
+void LyricLabels::SetCurrentColour(const QColor& colour) {
+  Paint(labels_[1], colour);
+}
+
+void LyricLabels::Paint(QLabel* label, const QColor& colour) {
+  label->setStyleSheet(QString("color: %1; background: %2;")
+                           .arg(colour.name(), kLyricBackground));
+}
+
+void LyricLabels::ChooseFont(DialogSeam& dialogs, QWidget* owner) {
+  ChooseLyricFont(dialogs, owner, labels_);
+}
+
+}  // namespace corvane
