@@ -5,6 +5,8 @@
 #include "convert/from_ksc.h"
 #include "convert/from_lrc.h"
 #include "convert/from_smi.h"
+#include "convert/from_srt.h"
+#include "convert/from_ssa.h"
 
 namespace corvane::cli {
 namespace {
@@ -33,6 +35,7 @@ const OptionSpec kOptions[] = {
     {"--single-line", "", "one caption row per lyric (default Double Lines)"},
     {"--keep-header", "", "keep the header lines (title, artist...)"},
     {"--even", "", "give each joined line the time of its second line"},
+    {"--end-lines", "", "an empty line at each subtitle's end time"},
     {kEncodingOption, "NAME",
      "inputs' encoding where they have no byte-order mark (an iconv name: "
      "GBK, BIG5, CP1252...; default: the locale's)"},
@@ -83,6 +86,30 @@ const Mode kModes[] = {
      {"--even"},
      [](const ModeArguments& a, const std::filesystem::path& work) {
        return CombineLrcPairs(a.paths, a.Has("--even"), work);
+     }},
+    {"srt2lrc",
+     "SRT to LRC",
+     {"--end-lines"},
+     [](const ModeArguments& a, const std::filesystem::path& work) {
+       return ConvertSrtToLrc(a.paths, a.Has("--end-lines"), work);
+     }},
+    {"srt2ssa",
+     "SRT to SSA",
+     {},
+     [](const ModeArguments& a, const std::filesystem::path& work) {
+       return ConvertSrtToSsa(a.paths, work);
+     }},
+    {"ssa2lrc",
+     "SSA to LRC",
+     {},
+     [](const ModeArguments& a, const std::filesystem::path& work) {
+       return ConvertSsaToLrc(a.paths, work);
+     }},
+    {"ssa2srt",
+     "SSA to SRT",
+     {},
+     [](const ModeArguments& a, const std::filesystem::path& work) {
+       return ConvertSsaToSrt(a.paths, work);
      }},
     {"smi2lrc",
      "SMI to LRC",

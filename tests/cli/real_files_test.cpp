@@ -107,6 +107,66 @@ TEST(RealFilesTest, ConvertWithAllTheirLinesAndTimes) {
   }
 }
 
+// Subtitles as other systems and editors save them.
+TEST(RealFilesTest, SubtitlesConvertWhateverSavedThem) {
+  const std::string ssa_events =
+      "[Script Info]\r\nScriptType: v4.00+\r\n\r\n[Events]\r\n"
+      "Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, "
+      "Effect, Text\r\n"
+      "Dialogue: 0,0:00:01.00,0:00:02.50,Default,,0,0,0,,歌\\N词\r\n";
+  struct Case {
+    const char* name;
+    std::string input;
+    std::vector<std::string> mode_and_options;
+    const char* input_name;
+    const char* output_name;
+    std::string expected;
+  } cases[] = {
+      {"SRT with a UTF-8 mark and LF line ends",
+       "\xEF\xBB\xBF"
+       "1\n00:00:01,000 --> 00:00:02,500\n歌\n\n"
+       "2\n00:00:03,000 --> 00:00:04,000\nB\n",
+       {"srt2lrc"},
+       "in.srt",
+       "out.lrc",
+       "[00:01.00]歌  \r\n[00:03.00]B \r\n"},
+      {"SRT in GBK, encoding named",
+       "1\r\n00:00:01,000 --> 00:00:02,500\r\n\xB8\xE8\r\n\r\n",
+       {"srt2ssa", "--encoding", "GBK"},
+       "in.srt",
+       "out.ssa",
+       "Dialogue: 0,0:00:01.00,0:00:02.50,*Default,NTP,0000,0000,0000,,"
+       "歌\r\n"},
+      {"SSA in UTF-16LE with its mark",
+       Utf16WithMark(std::endian::little, ssa_events),
+       {"ssa2srt"},
+       "in.ssa",
+       "out.srt",
+       SrtBlock(1, "00:00:01,000", "00:00:02,500", "歌\r\n词")},
+      {"SSA with CR line ends",
+       std::string("Format: Start, End, Text\rDialogue: 0:00:01.00,"
+                   "0:00:02.50,A\r"),
+       {"ssa2lrc"},
+       "in.ssa",
+       "out.lrc",
+       "[00:01.00]A\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ConversionFiles files;
+    files.Write(c.input_name, c.input);
+    std::vector<std::string> arguments = {c.mode_and_options[0],
+                                          ToUtf8(files.Path(c.input_name)),
+                                          ToUtf8(files.Path(c.output_name))};
+    arguments.insert(arguments.end(), c.mode_and_options.begin() + 1,
+                     c.mode_and_options.end());
+    const CommandLineRun run = RunCommandLineIn(files, arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(files.Read(c.output_name).ends_with(c.expected))
+        << files.Read(c.output_name);
+  }
+}
+
 TEST(RealFilesTest, TheEncodingHoldsForOneRunOnly) {
   ConversionFiles files;
   files.Write("in.lrc", "[00:01.00]\xB8\xE8\r\n");
@@ -137,8 +197,8 @@ bool FfmpegInstalled() {
   return std::system("ffmpeg -version >/dev/null 2>&1") == 0;
 }
 
-// What ffmpeg makes of a subtitle file, as SRT; empty when it cannot read
-// it.
+// What ffmpeg makes of a subtitle file, as SRT with LF line ends (it keeps
+// CR LF between the lines of one subtitle); empty when it cannot read it.
 std::string ReadWithFfmpeg(const std::filesystem::path& path) {
   const std::string command =
       "ffmpeg -nostdin -v error -i '" + path.string() + "' -f srt - 2>&1";
@@ -146,6 +206,7 @@ std::string ReadWithFfmpeg(const std::filesystem::path& path) {
   std::string output;
   char buffer[256];
   while (fgets(buffer, sizeof(buffer), pipe)) output += buffer;
+  std::erase(output, '\r');
   return pclose(pipe) == 0 ? output : "";
 }
 
@@ -160,6 +221,29 @@ TEST(RealFilesTest, FfmpegOpensTheSsaWeWrite) {
   EXPECT_EQ(ReadWithFfmpeg(files.folder() / "out.ssa"),
             "1\n00:00:01,000 --> 00:00:03,500\nHello, world\n\n"
             "2\n00:00:03,500 --> 00:00:13,500\n歌名\n\n");
+}
+
+// An SRT file from Linux to SSA, and that SSA back to SRT.
+TEST(RealFilesTest, FfmpegOpensWhatWeMakeOfSubtitles) {
+  if (!FfmpegInstalled()) GTEST_SKIP() << "ffmpeg is not installed";
+  ConversionFiles files;
+  files.Write("in.srt",
+              "1\n00:00:01,230 --> 00:00:04,500\nHello\nWorld\n\n"
+              "2\n00:01:00,000 --> 00:01:02,000\n歌, 好\n");
+  ASSERT_EQ(RunCommandLineIn(files, {"srt2ssa", ToUtf8(files.Path("in.srt")),
+                                     ToUtf8(files.Path("out.ssa"))})
+                .status,
+            0);
+  ASSERT_EQ(RunCommandLineIn(files, {"ssa2srt", ToUtf8(files.Path("out.ssa")),
+                                     ToUtf8(files.Path("out.srt"))})
+                .status,
+            0);
+  for (const char* name : {"out.ssa", "out.srt"}) {
+    EXPECT_EQ(ReadWithFfmpeg(files.folder() / name),
+              "1\n00:00:01,230 --> 00:00:04,500\nHello\nWorld\n\n"
+              "2\n00:01:00,000 --> 00:01:02,000\n歌, 好\n\n")
+        << name;
+  }
 }
 
 }  // namespace

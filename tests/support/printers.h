@@ -6,6 +6,8 @@
 #include "convert/conversion.h"
 #include "core/text_codec.h"
 #include "formats/lrc.h"
+#include "formats/srt.h"
+#include "formats/ssa.h"
 
 // Readable failure messages for the records the tests compare.
 namespace corvane {
@@ -24,6 +26,20 @@ inline void PrintTo(const Outcome& outcome, std::ostream* os) {
   const char* kinds[] = {"Done", "Refused", "Failed"};
   *os << kinds[static_cast<int>(outcome.kind)] << " \""
       << ToUtf8(outcome.message) << "\"";
+}
+
+inline void PrintTo(const SrtBlock& b, std::ostream* os) {
+  *os << "{\"" << ToUtf8(b.index_line) << "\" \"" << ToUtf8(b.timing_line)
+      << "\"";
+  for (const std::u32string& line : b.text_lines) {
+    *os << " \"" << ToUtf8(line) << "\"";
+  }
+  *os << "}";
+}
+
+inline void PrintTo(const SsaDialogue& d, std::ostream* os) {
+  *os << "{\"" << ToUtf8(d.start) << "\" \"" << ToUtf8(d.end) << "\" \""
+      << ToUtf8(d.text) << "\"}";
 }
 
 }  // namespace corvane

@@ -5,6 +5,8 @@
 #include "convert/from_ksc.h"
 #include "convert/from_lrc.h"
 #include "convert/from_smi.h"
+#include "convert/from_srt.h"
+#include "convert/from_ssa.h"
 
 namespace corvane {
 namespace {
@@ -28,6 +30,11 @@ using TimedLrcConversion = Outcome (*)(const ConversionPaths&,
                                        const std::filesystem::path&);
 using TickedConversion = Outcome (*)(const ConversionPaths&, bool,
                                      const std::filesystem::path&);
+using PlainConversion = Outcome (*)(const ConversionPaths&,
+                                    const std::filesystem::path&);
+using LastLineConversion = Outcome (*)(const ConversionPaths&,
+                                       const SmiTimedOptions&,
+                                       const std::filesystem::path&);
 
 // "Keep offset" and the last-line box.
 template <TimedLrcConversion kConvert>
@@ -45,15 +52,10 @@ Outcome WithCheckBox(const ConversionPaths& paths,
   return kConvert(paths, o.ticked, work_folder);
 }
 
-using PlainConversion = Outcome (*)(const ConversionPaths&,
-                                    const std::filesystem::path&);
-using LastLineConversion = Outcome (*)(const ConversionPaths&,
-                                       const SmiTimedOptions&,
-                                       const std::filesystem::path&);
-
+// A window without options.
 template <PlainConversion kConvert>
 Outcome WithoutOptions(const ConversionPaths& paths,
-                       const ConverterOptionValues&,
+                       const ConverterOptionValues& /*unused*/,
                        const std::filesystem::path& work_folder) {
   return kConvert(paths, work_folder);
 }
@@ -107,16 +109,17 @@ const ConverterRow kConverters[] = {
      WithCheckBox<CombineLrcPairs>, true},
     {"FrmSrtToLrc", "CmdSrtToLrc", "Corvane - SRT To LRC",
      "SRT --> LRC Converter", "SRT In", "LRC Out", 7605, 3150, kSrtFilter,
-     kLrcFilter, {U"lrc"}, {"Chkblkh", "各段字幕之间保留空行"}},
+     kLrcFilter, {U"lrc"}, {"Chkblkh", "各段字幕之间保留空行"},
+     WithCheckBox<ConvertSrtToLrc>},
     {"FrmSrtToSsa", "CmdSrtToSsa", "Corvane - SRT To Ssa",
      "SRT --> SSA Converter", "SRT In", "SSA Out", 7590, 3015, kSrtFilter,
-     kSsaFilter, {U"ssa"}, kNoOptions},
+     kSsaFilter, {U"ssa"}, kNoOptions, WithoutOptions<ConvertSrtToSsa>},
     {"FrmSsaToLrc", "CmdSsaToLrc", "Corvane - SSA To LRC",
      "SSA --> LRC Converter", "SSA In", "LRC Out", 7590, 3015, kSsaFilter,
-     kLrcFilter, {U"lrc"}, kNoOptions},
+     kLrcFilter, {U"lrc"}, kNoOptions, WithoutOptions<ConvertSsaToLrc>},
     {"FrmSsaToSrt", "CmdSsaToSrt", "Corvane - SSA To SRT",
      "SSA --> SRT Converter", "SSA In", "SRT Out", 7590, 3015, kSsaFilter,
-     kSrtFilter, {U"srt"}, kNoOptions},
+     kSrtFilter, {U"srt"}, kNoOptions, WithoutOptions<ConvertSsaToSrt>},
     {"FrmSmiToLrc", "CmdSmiToLrc", "Corvane - SMI To LRC",
      "SMI --> LRC Converter", "SMI In", "LRC Out", 7590, 3015, kSmiFilter,
      kLrcFilter, {U"lrc"}, kNoOptions, WithoutOptions<ConvertSmiToLrc>},
