@@ -8,7 +8,7 @@ namespace corvane {
 namespace {
 
 // "00:mm:ss,zzz".
-std::u32string SrtTime(const KscTime& time) {
+std::u32string KscSrtTime(const KscTime& time) {
   std::u32string text = U"00:" + time.Milliseconds();
   std::replace(text.begin(), text.end(), U'.', U',');
   return text;
@@ -21,8 +21,9 @@ Outcome ConvertKscToSrt(const ConversionPaths& paths,
   return ConvertKsc(paths, U"srt", KscEndTest::kAfterEachLine, nullptr,
                     [](LineWriter& out, long long line_number,
                        const KscStatement& statement) {
-                      WriteSrtBlock(out, line_number, SrtTime(statement.start),
-                                    SrtTime(statement.end), {statement.text});
+                      WriteSrtBlock(
+                          out, line_number, KscSrtTime(statement.start),
+                          KscSrtTime(statement.end), {statement.text});
                     });
 }
 
