@@ -1,5 +1,6 @@
 #include "app/option_settings.h"
 
+#include "core/errors.h"
 #include "core/numbers.h"
 #include "core/text_codec.h"
 
@@ -10,7 +11,11 @@ constexpr char kNoneValue[] = "None";
 constexpr char kDefaultEncodingValue[] = "Default";
 
 bool SelectsSecondChoice(const std::string& value) {
-  return RoundHalfEven(LeadingNumber(Decode(value))) == 2;
+  try {
+    return RoundHalfEven(LeadingNumber(Decode(value))) == 2;
+  } catch (const Failure&) {
+    return false;  // too large for any button: the first stays selected
+  }
 }
 
 }  // namespace

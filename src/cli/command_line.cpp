@@ -5,18 +5,22 @@
 
 #include "cli/modes.h"
 #include "core/text_codec.h"
+#include "core/work_files.h"
 
 namespace corvane::cli {
 namespace {
 
 constexpr std::string_view kProgram = "corvane-convert";
+// Everything after it is a path, so file names may begin with a dash.
+constexpr std::string_view kEndOfOptions = "--";
 
 void PrintHelp(std::ostream& out) {
   out << "Usage: " << kProgram << " MODE INPUT OUTPUT [options]\n"
       << "Converts one file as Corvane's converter windows do. Options left\n"
-      << "out take the windows' defaults; work files go to the program "
-         "folder.\nEvery mode takes "
-      << kEncodingOption << " NAME.\n\nModes:\n";
+      << "out take the windows' defaults; every mode takes " << kEncodingOption
+      << " NAME.\n'--' ends the options, for file names that begin with a\n"
+      << "dash. Work files go to a private folder of the run inside the\n"
+      << "program folder.\n\nModes:\n";
   for (const Mode& mode : SingleFileModes()) {
     std::string line = "  " + std::string(mode.name);
     line.resize(std::max<size_t>(line.size() + 1, 16), ' ');
@@ -53,10 +57,15 @@ std::optional<ModeArguments> ParseModeArguments(
     std::string& problem) {
   ModeArguments parsed;
   std::vector<std::u32string> paths;
+  bool options_ended = false;
   for (size_t i = 1; i < arguments.size(); ++i) {
     const std::string argument = ToUtf8(arguments[i]);
-    if (!argument.starts_with("--")) {
+    if (options_ended || !argument.starts_with("--")) {
       paths.push_back(arguments[i]);
+      continue;
+    }
+    if (argument == kEndOfOptions) {
+      options_ended = true;
       continue;
     }
     const bool accepted = argument == kEncodingOption ||
@@ -87,7 +96,7 @@ std::optional<ModeArguments> ParseModeArguments(
 
 int RunCommandLine(const std::vector<std::u32string>& arguments,
                    std::ostream& out, std::ostream& err,
-                   const std::filesystem::path& work_folder) {
+                   const std::filesystem::path& program_folder) {
   if (arguments.empty()) return UsageError(err, "no mode given");
   const std::string first = ToUtf8(arguments[0]);
   if (first == "--help" || first == "-h") {
@@ -106,7 +115,10 @@ int RunCommandLine(const std::vector<std::u32string>& arguments,
     return UsageError(err, "unknown encoding " + encoding);
   }
 
-  const Outcome outcome = mode->run(*parsed, work_folder);
+  const Outcome outcome = [&] {
+    const RunFolder run_folder(program_folder);
+    return mode->run(*parsed, run_folder.path());
+  }();
   switch (outcome.kind) {
     case Outcome::Kind::kDone:
       out << Encode(outcome.message) << "\n";

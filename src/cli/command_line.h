@@ -14,10 +14,11 @@ inline constexpr int kExitRefused = 2;  // a check or the usage refused it
 
 // Runs corvane-convert with its arguments (without the program name). The
 // completion message goes to out, every other message to err; the result is
-// the exit status.
+// the exit status. The run keeps its work files in a private folder of its
+// own inside program_folder, so any number of runs may share one.
 int RunCommandLine(const std::vector<std::u32string>& arguments,
                    std::ostream& out, std::ostream& err,
-                   const std::filesystem::path& work_folder);
+                   const std::filesystem::path& program_folder);
 
 }  // namespace corvane::cli
 

@@ -19,8 +19,6 @@ Outcome ArrangeLrc(const ConversionPaths& paths, bool keep_header,
     LrcRecords lrc;
     {
       LineWriter headers(header_file);
-      // The input is read whole and closed here, before the output is
-      // opened, so the output may be the input itself.
       lrc = ReadLrcRecords(ToNativePath(paths.input), work_folder,
                            kLrcTableSlots, [&](const std::u32string& line) {
                              if (keep_header) headers.WriteLine(line);
@@ -29,8 +27,8 @@ Outcome ArrangeLrc(const ConversionPaths& paths, bool keep_header,
     }
     SortRecords(lrc.records);
 
-    LineWriter out = OpenOutputOverInput(ToNativePath(paths.input),
-                                         ToNativePath(paths.output));
+    // The output may be the input itself: it replaces it only once whole.
+    LineWriter out(ToNativePath(paths.output));
     if (keep_header) {
       for (const std::u32string& line :
            ReadAllLines(LineReader::WorkFile(header_file))) {

@@ -46,8 +46,8 @@ Outcome CombineLrcPairs(const ConversionPaths& paths, bool use_even_time,
 
     {
       LineReader arranged = LineReader::WorkFile(work_file);
-      LineWriter out = OpenOutputOverInput(ToNativePath(paths.input),
-                                           ToNativePath(paths.output));
+      // The output may be the input itself: it replaces it only once whole.
+      LineWriter out(ToNativePath(paths.output));
       WriteOffsetHeader(out, lrc.shift_ms);
       while (!arranged.AtEnd()) {
         const std::u32string line_a = arranged.ReadLine();

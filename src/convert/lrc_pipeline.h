@@ -34,7 +34,7 @@ using LrcTagScan = std::vector<TagFields> (*)(std::u32string_view);
 // corvane.tmp as four lines: the minutes, seconds and hundredths characters
 // and the text. Header lines go to on_header_line when given. Throws Failure
 // for an unreadable input or work folder, a line that is only "[", or more
-// records than record_limit.
+// records than record_limit (counted before a line's records are written).
 LrcExpansion ExpandLrcRecords(
     const std::filesystem::path& input,
     const std::filesystem::path& work_folder, size_t record_limit,
@@ -42,8 +42,9 @@ LrcExpansion ExpandLrcRecords(
     const std::function<void(const std::u32string&)>& on_header_line = {});
 
 // ExpandLrcRecords with the standard scan, then the records read back from
-// corvane.tmp as numbers. Also throws Failure for a time that is not a
-// number.
+// corvane.tmp as numbers; the records of one line share its text. Also
+// throws Failure for a time component that is not a 32-bit whole number
+// (one holding a comma or a quote included).
 LrcRecords ReadLrcRecords(
     const std::filesystem::path& input,
     const std::filesystem::path& work_folder, size_t record_limit,
@@ -55,12 +56,14 @@ void SortRecords(std::vector<TimedLine>& records);
 
 // Moves every record by shift_ms, carrying hundredths into seconds and
 // seconds into minutes once each; a record that would fall before 0:00.00
-// becomes 0:00.00. The records are not sorted again.
+// becomes 0:00.00. The records are not sorted again. Throws Failure for a
+// shift beyond 32 bits of milliseconds or a time beyond 32 bits.
 void ApplyOffset(std::vector<TimedLine>& records, double shift_ms);
 
 // The end time of the last record: its time plus the duration in seconds
 // (whole seconds, then hundredths truncated), each carried once. With no
-// records it is computed from an empty record and never written.
+// records it is computed from an empty record and never written. Throws
+// Failure for a time beyond 32 bits.
 TimedLine CloseLastRecord(const std::vector<TimedLine>& records,
                           double duration_seconds);
 

@@ -49,7 +49,7 @@ struct TextRecord {
   std::u32string minutes;
   std::u32string seconds;
   std::u32string hundredths;
-  std::u32string text;
+  SharedText text;
 };
 
 // Times are never parsed here: each component sorts by its characters, so a
@@ -102,11 +102,18 @@ Outcome ConvertLrcToTxt(const ConversionPaths& paths, bool keep_header,
     std::vector<TextRecord> records(expansion.count);
     {
       LineReader back = LineReader::WorkFile(record_file);
-      for (TextRecord& r : records) {
+      for (size_t i = 0; i < records.size(); ++i) {
+        TextRecord& r = records[i];
         r.minutes = back.ReadLine();
         r.seconds = back.ReadLine();
         r.hundredths = back.ReadLine();
-        r.text = back.ReadLine();
+        // The records of one line follow each other and share its text.
+        std::u32string text = back.ReadLine();
+        if (i > 0 && records[i - 1].text.str() == text) {
+          r.text = records[i - 1].text;
+        } else {
+          r.text = std::move(text);
+        }
       }
     }
     ArrangeInOrder(records, ExchangeSortOrder(TextSortKeys(records)));

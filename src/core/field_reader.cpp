@@ -1,7 +1,5 @@
 #include "core/field_reader.h"
 
-#include <cmath>
-
 #include "core/errors.h"
 #include "core/numbers.h"
 
@@ -43,11 +41,9 @@ std::u32string FieldReader::ReadField() {
 
 long long FieldReader::ReadWholeNumber() {
   const std::u32string field = ReadField();
-  const std::optional<double> value = WholeTextNumber(field);
-  if (!value || !std::isfinite(*value) || std::fabs(*value) > 2147483647.0) {
-    throw Failure("not a number: " + ToUtf8(field));
-  }
-  return RoundHalfEven(*value);
+  const std::optional<int> value = WholeTextInt32(field);
+  if (!value) throw Failure("not a number: " + ToUtf8(field));
+  return *value;
 }
 
 std::u32string FieldReader::ReadLine() {

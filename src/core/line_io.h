@@ -2,23 +2,26 @@
 #define CORVANE_CORE_LINE_IO_H_
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/file_handle.h"
 #include "core/text_codec.h"
 
 namespace corvane {
 
 // Reads a text file line by line. A line ends at CR LF, at CR or at a lone
 // LF; a last line without an end is still a line; an empty file has no
-// lines. The whole file is decoded when it is opened.
+// lines. A file in an ASCII-based code page is read and decoded as its
+// lines are taken, so a work file far larger than memory reads back; one in
+// UTF-16 or UTF-32 is decoded whole when it is opened.
 class LineReader {
  public:
   // A user's file: a UTF-8, UTF-16LE or UTF-16BE byte-order mark at the very
   // start names its encoding and is not text; without one the file is read
-  // in InputCodec(). Throws Failure when the file cannot be opened or read.
+  // in InputCodec(). Throws Failure when the file cannot be opened or read,
+  // or when it is not a regular file (a folder, a FIFO, a socket, a device).
   explicit LineReader(const std::filesystem::path& path);
   // A file in a known code page, byte for byte: no mark is looked for.
   LineReader(const std::filesystem::path& path, const TextCodec& codec);
@@ -29,55 +32,67 @@ class LineReader {
   static LineReader FromBytes(std::string_view bytes);
   static LineReader FromBytes(std::string_view bytes, const TextCodec& codec);
 
-  bool AtEnd() const { return position_ >= text_.size(); }
+  bool AtEnd() const {
+    return codec_ ? position_ >= bytes_.size() && !file_
+                  : position_ >= text_.size();
+  }
   // Throws Failure past the last line.
   std::u32string ReadLine();
 
  private:
-  explicit LineReader(std::u32string text) : text_(std::move(text)) {}
+  LineReader(FileHandle file, std::string bytes, const TextCodec& codec,
+             bool look_for_mark);
+  // Appends the next part of the file to bytes_, dropping the lines already
+  // taken; closes file_ at the file's end.
+  void ReadMore();
+  // Where the current line ends in bytes_: its CR or LF, or the file's end.
+  size_t FindLineEnd();
+  std::u32string ReadDecodedLine();
 
-  std::u32string text_;
-  size_t position_ = 0;
+  FileHandle file_;      // open until the file's end has been read
+  std::string bytes_;    // undecoded text
+  std::u32string text_;  // the whole text, when it is decoded at once
+  size_t position_ = 0;  // in bytes_, or in text_
+  const TextCodec* codec_ = nullptr;  // null when text_ holds the text
 };
 
 // Creates or replaces a text file and writes lines that each end with CR LF,
 // the last one too. No byte-order mark is written.
+//
+// The lines go to a new file beside the target, which replaces the target
+// only when Close succeeds: until then, and whenever writing fails, the
+// target keeps its old content. A replaced file keeps its permissions; a
+// target that is a symbolic link is followed, so the file it points to is
+// replaced and the link stays.
 class LineWriter {
  public:
-  enum class Mode {
-    kDirect,
-    // Writes beside the file and replaces it only when Close succeeds, so a
-    // file rewritten in place is never lost half-way.
-    kReplaceOnClose,
-  };
-
-  // Throws Failure when the file cannot be created.
+  // Throws Failure when the new file cannot be created beside the target, or
+  // when the target exists but is not a regular file the user may write.
   explicit LineWriter(const std::filesystem::path& path,
-                      const TextCodec& codec = SystemCodec(),
-                      Mode mode = Mode::kDirect);
+                      const TextCodec& codec = SystemCodec());
+  // Without a successful Close, removes the new file; the target stays as
+  // it was.
   ~LineWriter();
   LineWriter(const LineWriter&) = delete;
   LineWriter& operator=(const LineWriter&) = delete;
+
+  // Throws Failure when the line cannot be stored.
   void WriteLine(std::u32string_view line);
   // The code page the lines are written in.
   const TextCodec& codec() const { return *codec_; }
-  // Throws Failure when what was written cannot be stored. The destructor
-  // closes silently (dropping an unfinished replacement); call Close to
-  // learn about errors.
+  // Stores every line and puts the new file in the target's place. Throws
+  // Failure when that fails; the target is then unchanged.
   void Close();
 
  private:
-  std::filesystem::path target_;
-  std::filesystem::path written_;  // target_, or the replacement beside it
-  std::ofstream file_;
-  const TextCodec* codec_;
-  bool replaced_ = false;
-};
+  void Flush();
 
-// The output of a conversion that may be asked to write over its own input
-// (read whole and closed by then): replaced only once complete.
-LineWriter OpenOutputOverInput(const std::filesystem::path& input,
-                               const std::filesystem::path& output);
+  std::filesystem::path target_;   // with symbolic links followed
+  std::filesystem::path written_;  // the new file; empty once it replaced
+  FileHandle file_;
+  std::string buffer_;
+  const TextCodec* codec_;
+};
 
 // Every line of a user's file, or of a reader, by LineReader's rules.
 std::vector<std::u32string> ReadAllLines(const std::filesystem::path& path);

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <limits>
+
+#include "core/errors.h"
 
 namespace corvane {
 namespace {
@@ -143,16 +146,44 @@ std::u32string TwoDigits(long long value) {
   return text;
 }
 
-long long IntFloor(double value) {
-  return static_cast<long long>(std::floor(value));
+namespace {
+
+// A whole double as a long long; anything else (NaN, infinite, beyond 64
+// bits) fails instead of converting undefined.
+long long ToLongLong(double whole) {
+  // 2^63 is exact as a double; every double below it fits.
+  constexpr double kLimit = 9223372036854775808.0;
+  if (!(whole >= -kLimit && whole < kLimit)) {
+    throw Failure("a number too large for a whole number");
+  }
+  return static_cast<long long>(whole);
 }
 
-long long Fix(double value) {
-  return static_cast<long long>(std::trunc(value));
-}
+}  // namespace
+
+long long IntFloor(double value) { return ToLongLong(std::floor(value)); }
+
+long long Fix(double value) { return ToLongLong(std::trunc(value)); }
 
 long long RoundHalfEven(double value) {
-  return static_cast<long long>(std::nearbyint(value));
+  return ToLongLong(std::nearbyint(value));
+}
+
+std::optional<int> WholeTextInt32(std::u32string_view text) {
+  const std::optional<double> value = WholeTextNumber(text);
+  constexpr double kLimit = std::numeric_limits<int>::max();
+  if (!value || !(std::fabs(*value) <= kLimit)) return std::nullopt;
+  return static_cast<int>(std::nearbyint(*value));
+}
+
+int CheckedSum(int value, long long delta) {
+  long long sum;
+  if (__builtin_add_overflow(static_cast<long long>(value), delta, &sum) ||
+      sum < std::numeric_limits<int>::min() ||
+      sum > std::numeric_limits<int>::max()) {
+    throw Failure("a time beyond what a whole number holds");
+  }
+  return static_cast<int>(sum);
 }
 
 }  // namespace corvane

@@ -28,11 +28,21 @@ std::u32string NumberToPlainText(double value);
 // The two-digit rule: a "0" in front of a value below 10.
 std::u32string TwoDigits(long long value);
 
-// Int takes the floor, Fix truncates toward zero.
+// Int takes the floor, Fix truncates toward zero. Each throws Failure when
+// the result is not a number or does not fit in a long long.
 long long IntFloor(double value);
 long long Fix(double value);
 // A fractional value stored into a whole number: nearest, ties to even.
+// Throws Failure as IntFloor does.
 long long RoundHalfEven(double value);
+
+// The whole text (blanks around it allowed) as a 32-bit whole number,
+// rounded half to even; nullopt when it is not a number or does not fit.
+std::optional<int> WholeTextInt32(std::u32string_view text);
+
+// value + delta for a 32-bit time field; throws Failure when the sum does not
+// fit.
+int CheckedSum(int value, long long delta);
 
 }  // namespace corvane
 

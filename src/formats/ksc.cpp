@@ -31,9 +31,10 @@ std::u32string Durations(long long length_ms, long long syllable_count) {
 
 // The end time minus the start time, as both are written.
 long long LengthMs(const TimedLine& from, const TimedLine& to) {
-  return 60000LL * (to.minutes - from.minutes) +
-         1000LL * (to.seconds - from.seconds) +
-         10LL * (to.hundredths - from.hundredths) - 9;
+  auto difference = [](int a, int b) { return static_cast<long long>(a) - b; };
+  return 60000 * difference(to.minutes, from.minutes) +
+         1000 * difference(to.seconds, from.seconds) +
+         10 * difference(to.hundredths, from.hundredths) - 9;
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TagFields ReadTag(std::u32string_view line, size_t q, const TagShape& shape) {
 // no shape.
 std::vector<TagFields> ReadTags(std::u32string_view line,
                                 std::span<const TagShape* const> shapes) {
-  const std::u32string text(line.substr(LrcTextStart(line) - 1));
+  const SharedText text(line.substr(LrcTextStart(line) - 1));
   std::vector<TagFields> tags;
   size_t q = 1;
   while (At(line, q) == U'[') {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/shared_text.h"
+
 namespace corvane {
 
 // One timed lyric record.
@@ -12,7 +14,7 @@ struct TimedLine {
   int minutes = 0;  // may exceed 59; there is no hours field
   int seconds = 0;
   int hundredths = 0;
-  std::u32string text;
+  SharedText text;
 
   bool operator==(const TimedLine&) const = default;
 };
@@ -24,7 +26,7 @@ struct TagFields {
   std::u32string minutes;
   std::u32string seconds;
   std::u32string hundredths;
-  std::u32string text;
+  SharedText text;  // one text for every tag of the line
 
   bool operator==(const TagFields&) const = default;
 };

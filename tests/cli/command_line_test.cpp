@@ -15,6 +15,7 @@ namespace {
 using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteBytes;
+namespace fs = std::filesystem;
 
 class CommandLineTest : public ::testing::Test {
  protected:
@@ -77,6 +78,25 @@ TEST_F(CommandLineTest, UsageErrorsExitWithTwo) {
     EXPECT_EQ(Run(usage), 2);
     EXPECT_NE(err_.str().find("--help"), std::string::npos);
   }
+}
+
+TEST_F(CommandLineTest, DoubleDashEndsTheOptions) {
+  // Relative names, as a script in the files' folder gives them.
+  const fs::path previous = fs::current_path();
+  fs::current_path(files_.path());
+  WriteBytes(files_ / "--odd-name.lrc", "[offset:500]\r\n[00:10.00]A\r\n");
+  const int status =
+      Run({"lrc2srt", "--no-offset", "--", "--odd-name.lrc", "--out.srt"});
+  const int with_option_after =
+      Run({"lrc2srt", "--", "--odd-name.lrc", "b.srt", "--no-offset"});
+  const int without = Run({"lrc2srt", "--odd-name.lrc", "c.srt"});
+  fs::current_path(previous);
+
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(ReadBytes(files_ / "--out.srt"),
+            "1\r\n00:00:10,009 --> 00:00:20,000\r\nA\r\n\r\n");
+  EXPECT_EQ(with_option_after, 2);  // a third path
+  EXPECT_EQ(without, 2);            // an unknown option
 }
 
 TEST_F(CommandLineTest, HelpListsEveryMode) {

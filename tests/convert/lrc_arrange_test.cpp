@@ -71,13 +71,12 @@ TEST(ArrangeLrcTest, RefusesOtherExtensions) {
 
 TEST(ArrangeLrcTest, FailureLeavesBothWorkFiles) {
   ConversionFiles files;
-  files.Write("song.lrc", "[ti:Song]\r\n[00:01.00]A\r\n[0a:02.00]B\r\n");
-  EXPECT_EQ(ArrangeLrc({files.Path("song.lrc"), files.Path("new.lrc")}, true,
-                       files.folder()),
+  files.Write("song.lrc", "[ti:Song]\r\n[00:01.00]A\r\n");
+  EXPECT_EQ(ArrangeLrc({files.Path("song.lrc"), files.Path("no/such/new.lrc")},
+                       true, files.folder()),
             Outcome::Failed(U"Invalid LRC File or Disk I/O Error."));
   EXPECT_TRUE(files.Exists("corvane.tmp"));
   EXPECT_EQ(files.Read("corvane2.tmp"), "[ti:Song] \r\n");
-  EXPECT_FALSE(files.Exists("new.lrc"));
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST(CombineLrcPairsTest, RefusesOtherExtensions) {
 
 TEST(CombineLrcPairsTest, FailureLeavesTheWorkFile) {
   ConversionFiles files;
-  files.Write("song.lrc", "[00:01.00]A\r\n[\r\n");
+  files.Write("song.lrc", "[00:01.00]A\r\n[0x:01.00]B\r\n");
   EXPECT_EQ(CombineLrcPairs({files.Path("song.lrc"), files.Path("new.lrc")},
                             false, files.folder()),
             Outcome::Failed(U"Invalid LRC File or Disk I/O Error."));

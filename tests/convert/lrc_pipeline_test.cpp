@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/errors.h"
 #include "support/printers.h"
 #include "support/temp_folder.h"
@@ -62,6 +64,23 @@ TEST(ApplyOffsetTest, ShiftsWithOneCarryAndStopsAtZero) {
   }
 }
 
+TEST(ApplyOffsetTest, AnOffsetOrATimeBeyond32BitsFails) {
+  const double kBeyond[] = {1e300, -1e300, 214748364700, -2147483648.0,
+                            std::numeric_limits<double>::quiet_NaN()};
+  for (double shift_ms : kBeyond) {
+    std::vector<TimedLine> records = {At(0, 10, 0)};
+    EXPECT_THROW(ApplyOffset(records, shift_ms), Failure) << shift_ms;
+  }
+  std::vector<TimedLine> records = {At(0, 10, 0)};
+  ApplyOffset(records, 2147483647);  // 35791 minutes 23.64 seconds later
+  EXPECT_EQ(records[0], At(35791, 33, 64));
+  records = {At(0, 10, 0)};
+  ApplyOffset(records, -2147483647);
+  EXPECT_EQ(records[0], At(0, 0, 0));
+  records = {At(2147483647, 59, 0)};
+  EXPECT_THROW(ApplyOffset(records, 1000), Failure);
+}
+
 TEST(CloseLastRecordTest, AddsTheDurationWithCarries) {
   EXPECT_EQ(CloseLastRecord({At(0, 15, 0, U"B")}, 10), At(0, 25, 0));
   // 59 + 10 seconds and 95 + 9 hundredths carry to 1:10.04.
@@ -69,6 +88,7 @@ TEST(CloseLastRecordTest, AddsTheDurationWithCarries) {
   EXPECT_EQ(CloseLastRecord({At(0, 0, 0)}, 10.29), At(0, 10, 28));
   EXPECT_EQ(CloseLastRecord({At(0, 59, 50)}, 60), At(1, 59, 50));
   EXPECT_EQ(CloseLastRecord({}, 10), At(0, 10, 0));
+  EXPECT_THROW(CloseLastRecord({At(2147483647, 59, 0)}, 1), Failure);
 }
 
 TEST(LastLineDurationTest, AcceptsZeroToSixty) {
@@ -94,6 +114,8 @@ TEST(ReadLrcRecordsTest, ExpandsTagsKeepsTheLastOffsetAndHandsOnHeaders) {
                                                  At(0, 30, 0, U" ")}));
   EXPECT_EQ(headers, (std::vector<std::u32string>{
                          U"[ti:Song] ", U"[offset:100] ", U"[offset:-200] "}));
+  // The two records of one line hold its text once.
+  EXPECT_TRUE(lrc.records[0].text.SharesWith(lrc.records[1].text));
   // The work file holds the tag characters as found.
   EXPECT_EQ(testing::ReadBytes(folder / "corvane.tmp"),
             "00\r\n10\r\n00\r\nRefrain\r\n01\r\n10\r\n00\r\nRefrain\r\n"
@@ -103,8 +125,14 @@ TEST(ReadLrcRecordsTest, ExpandsTagsKeepsTheLastOffsetAndHandsOnHeaders) {
 TEST(ReadLrcRecordsTest, Failures) {
   TempFolder folder;
   const std::string bad_inputs[] = {
-      "[1a:23.45]x\r\n", "[00:01.00]a\r\n[\r\n",
+      "[1a:23.45]x\r\n",
+      "[00:01.00]a\r\n[\r\n",
       "[00:01.00]a\r\n[00:02.00]b\r\n[00:03.00]c\r\n",  // one record too many
+      // A comma or a quote in a component is no number, wherever it stands.
+      "[1,:02.00]7\r\n",
+      "[00:1,.00]7\r\n",
+      "[00:\"5.00]x\r\n",
+      "[00:05.\"\"]x\r\n",
   };
   for (const std::string& input : bad_inputs) {
     WriteBytes(folder / "in.lrc", input);

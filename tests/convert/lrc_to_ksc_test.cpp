@@ -87,7 +87,7 @@ TEST(LrcToKscTest, RefusesBadPathsAndDurations) {
 
 TEST(LrcToKscTest, FailureLeavesTheWorkFile) {
   ConversionFiles files;
-  files.Write("song.lrc", "[00:01.00]A\r\n[\r\n");
+  files.Write("song.lrc", "[00:01.00]A\r\n[0x:01.00]B\r\n");
   EXPECT_EQ(ConvertLrcToKsc({files.Path("song.lrc"), files.Path("song.ksc")},
                             {}, files.folder()),
             Outcome::Failed(U"Invalid LRC File or Disk I/O Error."));

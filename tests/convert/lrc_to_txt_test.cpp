@@ -71,10 +71,11 @@ TEST(LrcToTxtTest, RefusesBadPaths) {
 
 TEST(LrcToTxtTest, FailureLeavesBothWorkFiles) {
   ConversionFiles files;
-  files.Write("song.lrc", "[ti:Song]\r\n[00:01.00]A\r\n[\r\n");
-  EXPECT_EQ(ConvertLrcToTxt({files.Path("song.lrc"), files.Path("song.txt")},
-                            true, files.folder()),
-            Outcome::Failed(U"Invalid LRC File or Disk I/O Error."));
+  files.Write("song.lrc", "[ti:Song]\r\n[00:01.00]A\r\n");
+  EXPECT_EQ(
+      ConvertLrcToTxt({files.Path("song.lrc"), files.Path("no/such/song.txt")},
+                      true, files.folder()),
+      Outcome::Failed(U"Invalid LRC File or Disk I/O Error."));
   EXPECT_EQ(files.Read("corvane.tmp"), "00\r\n01\r\n00\r\nA\r\n");
   EXPECT_EQ(files.Read("corvane2.tmp"), "歌名：Song\r\n");
 }

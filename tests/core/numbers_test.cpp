@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "core/errors.h"
+
 namespace corvane {
 namespace {
 
@@ -67,6 +71,32 @@ TEST(WholeNumberRulesTest, FloorTruncateAndBankersRounding) {
   EXPECT_EQ(RoundHalfEven(2.5), 2);
   EXPECT_EQ(RoundHalfEven(-2.5), -2);
   EXPECT_EQ(RoundHalfEven(2.6), 3);
+}
+
+TEST(WholeNumberRulesTest, WhatAWholeNumberCannotHoldFails) {
+  const double kTooLarge[] = {1e300, -1e300, 9223372036854775808.0,
+                              std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()};
+  for (double value : kTooLarge) {
+    EXPECT_THROW(IntFloor(value), Failure) << value;
+    EXPECT_THROW(Fix(value), Failure) << value;
+    EXPECT_THROW(RoundHalfEven(value), Failure) << value;
+  }
+  EXPECT_EQ(Fix(-9223372036854775808.0), std::numeric_limits<long long>::min());
+
+  EXPECT_EQ(WholeTextInt32(U" 2147483647 "), 2147483647);
+  EXPECT_EQ(WholeTextInt32(U"-2147483647"), -2147483647);
+  EXPECT_EQ(WholeTextInt32(U"2.5"), 2);
+  for (const char32_t* not_int32 :
+       {U"2147483648", U"-2147483648", U"1e300", U"1,", U"\"5", U"5\""}) {
+    EXPECT_EQ(WholeTextInt32(not_int32), std::nullopt);
+  }
+
+  EXPECT_EQ(CheckedSum(2147483600, 47), 2147483647);
+  EXPECT_EQ(CheckedSum(-5, -2147483643), -2147483648);
+  EXPECT_THROW(CheckedSum(2147483647, 1), Failure);
+  EXPECT_THROW(CheckedSum(0, 1LL << 40), Failure);
+  EXPECT_THROW(CheckedSum(-2147483647 - 1, -1), Failure);
 }
 
 }  // namespace

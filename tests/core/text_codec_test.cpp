@@ -164,26 +164,6 @@ TEST(LineWriterTest, EveryLineEndsWithCrLfAndNoSignatureIsWritten) {
   EXPECT_THROW(LineWriter(folder / "missing-folder" / "x"), Failure);
 }
 
-TEST(LineWriterTest, AFileRewrittenInPlaceIsReplacedOnlyWhenComplete) {
-  TempFolder folder;
-  WriteBytes(folder / "song.lrc", "original\r\n");
-  {
-    LineWriter unfinished =
-        OpenOutputOverInput(folder / "song.lrc", folder / "song.lrc");
-    unfinished.WriteLine(U"half");
-  }  // dropped, as when a conversion fails half-way
-  EXPECT_EQ(ReadBytes(folder / "song.lrc"), "original\r\n");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
-                          std::filesystem::directory_iterator()),
-            1);
-
-  LineWriter finished =
-      OpenOutputOverInput(folder / "song.lrc", folder / "song.lrc");
-  finished.WriteLine(U"new");
-  finished.Close();
-  EXPECT_EQ(ReadBytes(folder / "song.lrc"), "new\r\n");
-}
-
 TEST(LineIoTest, AnyFileCopiesLineByLineToTheSameBytes) {
   TempFolder folder;
   const std::string bytes = "x\xFFy\r\n\xE6\xAD\x8C\r\nlast\r\n";

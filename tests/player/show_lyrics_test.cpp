@@ -99,15 +99,20 @@ std::string TimedLines(int count) {
   return lrc;
 }
 
-TEST(LoadShowLyricsTest, FailuresLeaveTheWorkFile) {
+TEST(LoadShowLyricsTest, FailuresLeaveOnlyAWholeWorkFile) {
   EXPECT_EQ(Load(TimedLines(4998)).size(), 4998u);
-  for (const std::string& bad :
-       {TimedLines(4999), std::string("[00:01.00]A\r\n[\r\n"),
-        std::string("[1a:23.45]x\r\n")}) {
+  // Found while the work file is written: the half-written file goes; found
+  // when it is read back: it stays as written.
+  const std::pair<std::string, bool> cases[] = {
+      {TimedLines(4999), false},
+      {"[00:01.00]A\r\n[\r\n", false},
+      {"[1a:23.45]x\r\n", true},
+  };
+  for (const auto& [bad, work_file_stays] : cases) {
     TempFolder folder;
     WriteBytes(folder / "song.lrc", bad);
     EXPECT_THROW(LoadShowLyrics(folder / "song.lrc", folder.path()), Failure);
-    EXPECT_TRUE(std::filesystem::exists(folder / "corvane.tmp"));
+    EXPECT_EQ(std::filesystem::exists(folder / "corvane.tmp"), work_file_stays);
   }
   TempFolder folder;
   EXPECT_THROW(LoadShowLyrics(folder / "missing.lrc", folder.path()), Failure);

@@ -10,6 +10,7 @@
 
 #include "convert/ui/converter_table.h"
 #include "core/ui/path_line_edit.h"
+#include "core/work_files.h"
 
 namespace corvane {
 namespace {
@@ -241,9 +242,11 @@ ConverterOptionValues ConverterWindow::OptionValues() const {
 
 void ConverterWindow::Start() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const Outcome outcome =
-      row_.convert({ToText(input_->text()), ToText(output_->text())},
-                   OptionValues(), services_.program_folder);
+  const Outcome outcome = [&] {
+    const RunFolder run_folder(services_.program_folder);
+    return row_.convert({ToText(input_->text()), ToText(output_->text())},
+                        OptionValues(), run_folder.path());
+  }();
   QApplication::restoreOverrideCursor();
 
   const QString message = ToQString(outcome.message);

@@ -30,7 +30,8 @@ struct ToolServices {
   DialogSeam* dialogs = nullptr;
   const LiveOptions* options = nullptr;
   std::function<void()> open_help;
-  // Settings, work files and help live here.
+  // Settings and help live here; each run keeps its work files in a
+  // RunFolder inside it.
   std::filesystem::path program_folder;
 };
 

@@ -11,6 +11,7 @@
 #include "core/errors.h"
 #include "core/text_codec.h"
 #include "core/ui/window_look.h"
+#include "core/work_files.h"
 #include "player/show_lyrics.h"
 #include "player/ui/frm_lrc_show_resize.h"
 #include "player/ui/lyric_font.h"
@@ -203,8 +204,9 @@ void FrmLrcShow::OpenLyrics() {
   if (file.isEmpty()) return;
   open_lyrics_->hide();
   try {
-    show_.LoadLyrics(LoadShowLyrics(ToNativePath(file.toStdU32String()),
-                                    services_.program_folder));
+    const RunFolder run_folder(services_.program_folder);
+    show_.LoadLyrics(
+        LoadShowLyrics(ToNativePath(file.toStdU32String()), run_folder.path()));
   } catch (const Failure&) {
     Fail(ToUtf8(kInvalidLrcMessage).c_str());
     return;

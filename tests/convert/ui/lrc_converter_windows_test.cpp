@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -119,6 +120,22 @@ class LrcConverterWindowsTest : public QObject {
     Start(window);
     QCOMPARE(dialogs_.Messages(), QStringList{"Done!"});
     QTRY_VERIFY(window.isNull());
+  }
+
+  // Each Start keeps its work files in a private folder of its own, gone
+  // once the run ends, whether it failed or not.
+  void runsLeaveNothingInTheProgramFolder() {
+    QPointer<QWidget> failing = Open("FrmLrcToTxt", "[ti:x]\r\n[\r\n", "f.txt");
+    Start(failing);
+    QPointer<QWidget> done = Open("FrmLrcToTxt", "[00:01.00]A\r\n", "s.txt");
+    Start(done);
+    QCOMPARE(dialogs_.Messages(),
+             (QStringList{"Invalid LRC File or Disk I/O Error.", "Done!"}));
+    QCOMPARE(QDir(Path("")).entryList(
+                 {"corvane*", ".*"},
+                 QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{});
+    QVERIFY(QFile::exists(Path("s.txt")));
   }
 
   void twoToOneStaysOpenAndReportsInItsLabel() {

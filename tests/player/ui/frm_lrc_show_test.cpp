@@ -192,7 +192,12 @@ class FrmLrcShowTest : public QObject {
     QCOMPARE(dialogs_->calls.last().icon, MessageIcon::kWarning);
     RunDeferredDeletes();
     QVERIFY(window_.isNull());
-    QVERIFY(std::filesystem::exists(*folder_ / "corvane.tmp"));
+    // The loading's work files went with its private folder.
+    for (const auto& entry :
+         std::filesystem::directory_iterator(folder_->path())) {
+      QVERIFY2(!entry.path().filename().string().starts_with("corvane"),
+               entry.path().c_str());
+    }
   }
 
   void BadAudioClosesTheWindow() {

@@ -1,0 +1,7 @@
+#include "core/shared_text.h"
+
+namespace corvane {
+
+SharedText::~SharedText() = default;
+
+}  // namespace corvane
