@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 
@@ -129,6 +130,8 @@ TEST(KscConversionsTest, FailWithTheirMessage) {
     bool lrc_fails;   // KSC to LRC looks for the end before reading a line
   } cases[] = {
       {"missing input", nullptr, true},
+      {"a FIFO", "fifo", true},
+      {"a folder", "folder", true},
       {"fewer than three lines", "a\r\nb\r\n", true},
       {"the header alone", "a\r\nb\r\nc\r\n", false},
   };
@@ -140,7 +143,16 @@ TEST(KscConversionsTest, FailWithTheirMessage) {
         continue;
       }
       ConversionFiles files;
-      if (c.ksc) files.Write("in.ksc", c.ksc);
+      const std::filesystem::path input = files.folder() / "in.ksc";
+      // Inputs no reader may wait on for ever.
+      const std::string_view ksc = c.ksc ? c.ksc : "";
+      if (ksc == "fifo") {
+        ASSERT_EQ(mkfifo(input.c_str(), 0600), 0);
+      } else if (ksc == "folder") {
+        std::filesystem::create_directory(input);
+      } else if (c.ksc) {
+        files.Write("in.ksc", ksc);
+      }
       EXPECT_EQ(conversion.convert(
                     {files.Path("in.ksc"), files.Path(conversion.output)},
                     files.folder()),

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 
@@ -189,11 +190,17 @@ TEST(SmiConversionsTest, FailWithTheirMessageAndLeaveTheWorkFile) {
                 Outcome::Failed(U"Invalid SMI File or Disk I/O Error!"));
       EXPECT_TRUE(files.Exists("smicon.tmp"));
     }
+    // No input to read, or none that a reader could wait on for ever.
     ConversionFiles files;
-    EXPECT_EQ(conversion.convert(
-                  {files.Path("missing.smi"), files.Path(conversion.output)},
-                  files.folder()),
-              Outcome::Failed(U"Invalid SMI File or Disk I/O Error!"));
+    ASSERT_EQ(mkfifo((files.folder() / "fifo.smi").c_str(), 0600), 0);
+    std::filesystem::create_directory(files.folder() / "folder.smi");
+    for (const char* input : {"missing.smi", "fifo.smi", "folder.smi"}) {
+      EXPECT_EQ(
+          conversion.convert({files.Path(input), files.Path(conversion.output)},
+                             files.folder()),
+          Outcome::Failed(U"Invalid SMI File or Disk I/O Error!"))
+          << input;
+    }
     EXPECT_FALSE(files.Exists(conversion.output));
   }
 }
