@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "convert/from_ksc.h"
 #include "convert/from_lrc.h"
+#include "convert/from_smi.h"
 #include "convert/from_srt.h"
 #include "convert/from_ssa.h"
 #include "core/work_files.h"
@@ -24,6 +26,7 @@ constexpr BatchOptionsUsed kNoOptions{};
 constexpr std::array<std::string_view, 2> kBothLrcWorkFiles = {kRecordWorkFile,
                                                                kHeaderWorkFile};
 constexpr std::array<std::string_view, 2> kRecordFileOnly = {kRecordWorkFile};
+constexpr std::array<std::string_view, 2> kSmiWorkFileOnly = {kSmiWorkFile};
 constexpr std::array<std::string_view, 2> kNoWorkFiles = {};
 
 LrcTimedOptions TimedOptions(const BatchOptions& o) {
@@ -58,11 +61,17 @@ const BatchMode kModes[] = {
     {4, "ksc2lrc", "OptKscToLrc", "KSC to LRC", SourceFormat::kKsc, U".lrc",
      kNoOptions, LastLineRead::kNever, BatchFailure::kEndRun,
      kInvalidSourceMessage, BatchEnd::kAllDone, false, kNoWorkFiles,
-     nullptr},
+     [](const ConversionPaths& p, const BatchOptions&,
+        const std::filesystem::path& work) {
+       return ConvertKscToLrc(p, work);
+     }},
     {5, "ksc2srt", "OptKscToSrt", "KSC to SRT", SourceFormat::kKsc, U".srt",
      kNoOptions, LastLineRead::kNever, BatchFailure::kEndRun,
      kInvalidSourceMessage, BatchEnd::kAllDone, true, kNoWorkFiles,
-     nullptr},
+     [](const ConversionPaths& p, const BatchOptions&,
+        const std::filesystem::path& work) {
+       return ConvertKscToSrt(p, work);
+     }},
     {6, "srt2lrc", "OptSrtToLrc", "SRT to LRC", SourceFormat::kSrt, U".lrc",
      {.keep_blank_lines = true}, LastLineRead::kNever, BatchFailure::kEndRun,
      kInvalidSourceMessage, BatchEnd::kAllDone, true, kNoWorkFiles,
@@ -99,7 +108,10 @@ const BatchMode kModes[] = {
     {10, "ksc2ssa", "OptKscToSsa", "KSC to SSA", SourceFormat::kKsc, U".ssa",
      kNoOptions, LastLineRead::kNever, BatchFailure::kEndRun,
      kInvalidSourceMessage, BatchEnd::kAllDone, true, kNoWorkFiles,
-     nullptr},
+     [](const ConversionPaths& p, const BatchOptions&,
+        const std::filesystem::path& work) {
+       return ConvertKscToSsa(p, work);
+     }},
     {11, "ssa2lrc", "OptSsaToLrc", "SSA to LRC", SourceFormat::kSsa, U".lrc",
      kNoOptions, LastLineRead::kNever, BatchFailure::kEndRun,
      kInvalidSourceMessage, BatchEnd::kAllDone, true, kNoWorkFiles,
@@ -116,8 +128,11 @@ const BatchMode kModes[] = {
      }},
     {13, "smi2lrc", "OptSmiToLrc", "SMI to LRC", SourceFormat::kSmi, U".lrc",
      kNoOptions, LastLineRead::kNever, BatchFailure::kEndRun,
-     kInvalidSourceMessage, BatchEnd::kAllDone, false, kNoWorkFiles,
-     nullptr},
+     kInvalidSourceMessage, BatchEnd::kAllDone, false, kSmiWorkFileOnly,
+     [](const ConversionPaths& p, const BatchOptions&,
+        const std::filesystem::path& work) {
+       return ConvertSmiToLrc(p, work);
+     }},
     {14, "lrc2ksc", "OptLrcToKsc", "LRC to KSC", SourceFormat::kLrc, U".ksc",
      kOffsetAndLastLine, LastLineRead::kOnce, BatchFailure::kEndRun,
      kInvalidSourceMessage, BatchEnd::kAllDone, true, kRecordFileOnly,
@@ -129,11 +144,17 @@ const BatchMode kModes[] = {
      }},
     {15, "smi2srt", "OptSmiToSrt", "SMI to SRT", SourceFormat::kSmi, U".srt",
      {.last_line = true}, LastLineRead::kEveryFile, BatchFailure::kEndRun,
-     kInvalidFileMessage, BatchEnd::kAllDone, true, kNoWorkFiles, nullptr},
+     kInvalidFileMessage, BatchEnd::kAllDone, true, kNoWorkFiles, [](const ConversionPaths& p, const BatchOptions& o,
+        const std::filesystem::path& work) {
+       return ConvertSmiToSrt(p, {o.last_line, true}, work);
+     }},
     {16, "smi2ssa", "OptSmiToSsa", "SMI to SSA", SourceFormat::kSmi, U".ssa",
      {.last_line = true}, LastLineRead::kEveryFile, BatchFailure::kEndRun,
      kInvalidSourceMessage, BatchEnd::kConvertedSuccessfully, true,
-     kNoWorkFiles, nullptr},
+     kNoWorkFiles, [](const ConversionPaths& p, const BatchOptions& o,
+        const std::filesystem::path& work) {
+       return ConvertSmiToSsa(p, {o.last_line, true}, work);
+     }},
 };
 // clang-format on
 

@@ -117,7 +117,7 @@ int RunBatchForm(std::span<const std::u32string> arguments, std::ostream& out,
   if (arguments.empty()) return UsageError(err, "batch needs a MODE");
   const std::string name = ToUtf8(arguments[0]);
   const BatchMode* mode = FindBatchMode(name);
-  if (mode == nullptr || mode->step == nullptr) {
+  if (mode == nullptr) {
     return UsageError(err, "no batch mode " + name);
   }
   std::string problem;

@@ -16,6 +16,8 @@ struct SmiTimedOptions {
   // How long the last caption lasts, in seconds by the leading-number rule;
   // any value is taken, and the end never falls before 0:00.00.
   std::u32string last_line_seconds = U"10";
+  // The batch leaves smicon.tmp in the work folder after each file.
+  bool keep_work_file = false;
 };
 
 Outcome ConvertSmiToLrc(const ConversionPaths& paths,

@@ -15,7 +15,7 @@ namespace corvane {
 Outcome ConvertSmi(const ConversionPaths& paths,
                    std::u32string_view output_extension, size_t caption_limit,
                    const std::filesystem::path& work_folder,
-                   const SmiCaptionWriter& write) {
+                   const SmiCaptionWriter& write, bool keep_work_file) {
   if (!PathsFit(paths, U"smi", output_extension)) {
     return Outcome::Refused(std::u32string(kWrongPathsMessage));
   }
@@ -26,7 +26,9 @@ Outcome ConvertSmi(const ConversionPaths& paths,
     LineWriter out(ToNativePath(paths.output));
     write(out, captions);
     out.Close();
-    DeleteWorkFile(WorkFilePath(work_folder, kSmiWorkFile));
+    if (!keep_work_file) {
+      DeleteWorkFile(WorkFilePath(work_folder, kSmiWorkFile));
+    }
     return Outcome::Done();
   });
 }

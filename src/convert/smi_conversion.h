@@ -17,11 +17,11 @@ using SmiCaptionWriter = std::function<void(
 
 // The steps every conversion from SMI shares: the path check, the captions
 // read through smicon.tmp (at most caption_limit), the output created and
-// filled by write(), then the work file deleted.
+// filled by write(), then the work file deleted unless it is kept.
 Outcome ConvertSmi(const ConversionPaths& paths,
                    std::u32string_view output_extension, size_t caption_limit,
                    const std::filesystem::path& work_folder,
-                   const SmiCaptionWriter& write);
+                   const SmiCaptionWriter& write, bool keep_work_file = false);
 
 // Where the last caption ends: its time plus the length typed by the user
 // (whole seconds and the first two decimals), carried into seconds and

@@ -15,7 +15,8 @@ Outcome ConvertSmiToSrt(const ConversionPaths& paths,
         WriteTimedSrtBlocks(
             out, captions,
             EndOfLastCaption(captions.back(), options.last_line_seconds));
-      });
+      },
+      options.keep_work_file);
 }
 
 }  // namespace corvane

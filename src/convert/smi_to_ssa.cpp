@@ -17,7 +17,8 @@ Outcome ConvertSmiToSsa(const ConversionPaths& paths,
         WriteTimedSsaDialogues(
             out, captions,
             EndOfLastCaption(captions.back(), options.last_line_seconds));
-      });
+      },
+      options.keep_work_file);
 }
 
 }  // namespace corvane

@@ -78,7 +78,6 @@ void FrmBatchCon::BuildModes() {
       button->setGeometry(TwipsRect(kModeLeft + column * kModeWidth,
                                     kModeTop + row * kModeHeight,
                                     kModeWidth - 60, 300));
-      button->setEnabled(mode.step != nullptr);
       guard_->Guard(button);
       connect(button, &QRadioButton::toggled, this, [this, &mode](bool on) {
         if (on) ChooseMode(mode);

@@ -88,6 +88,8 @@ class FrmBatchConTest : public QObject {
     constexpr char kLrc[] = "LRC Lyrics File (*.lrc)|*.lrc";
     constexpr char kSrt[] = "SRT Subtitle Files (*.srt)|*.srt";
     constexpr char kSsa[] = "SSA Subtitle Files (*.ssa)|*.ssa";
+    constexpr char kSmi[] = "SMI Lyrics, Subtitle File (*.smi)|*.smi";
+    constexpr char kKsc[] = "KSCKaroake Builder 3 File (*.ksc)|*.ksc";
     const struct {
       const char* mode;
       const char* enabled;
@@ -97,11 +99,18 @@ class FrmBatchConTest : public QObject {
         {"OptLrcToSrt", "Chkpy TxtLastLine", kLrc},
         {"OptLrcToLrc", "Chkbl", kLrc},
         {"OptLrcToSmi", "Chkpy", kLrc},
+        {"OptLrcToSsa", "Chkpy TxtLastLine", kLrc},
         {"OptLrcToKsc", "Chkpy TxtLastLine", kLrc},
         {"OptSrtToLrc", "Chkkh", kSrt},
         {"OptSrtToSsa", "", kSrt},
         {"OptSsaToLrc", "", kSsa},
         {"OptSsaToSrt", "", kSsa},
+        {"OptSmiToLrc", "", kSmi},
+        {"OptSmiToSrt", "TxtLastLine", kSmi},
+        {"OptSmiToSsa", "TxtLastLine", kSmi},
+        {"OptKscToLrc", "", kKsc},
+        {"OptKscToSrt", "", kKsc},
+        {"OptKscToSsa", "", kKsc},
     };
     for (const auto& row : rows) {
       QTest::newRow(row.mode)
@@ -113,7 +122,8 @@ class FrmBatchConTest : public QObject {
     QFETCH(QString, enabled);
     QFETCH(QString, filter);
     QPointer<QWidget> w = Open();
-    Click(w, "OptLrcToSsa");  // another mode with files of the same kind
+    // Another mode first, with files listed.
+    Click(w, mode == "OptLrcToSsa" ? "OptLrcToTxt" : "OptLrcToSsa");
     testing::Drop(w->findChild<QWidget*>("ListIn"), {Path("a.lrc")});
     Click(w, mode.toUtf8());
     QVERIFY(ListEntries(w).isEmpty());
