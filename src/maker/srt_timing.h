@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "maker/maker_lines.h"
-#include "maker/position_clock.h"
+#include "player/position_clock.h"
 
 namespace corvane {
 
