@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "core/errors.h"
+#include "core/ui/qt_text.h"
+#include "core/ui/window_controls.h"
 #include "core/work_files.h"
 #include "maker/lrc_maker_files.h"
 #include "maker/lyrics_list.h"
@@ -47,8 +49,8 @@ FrmLrc_2::~FrmLrc_2() = default;
 
 QPushButton* FrmLrc_2::Button(const char* name, const char* caption, int left,
                               int top, int width, void (FrmLrc_2::*action)()) {
-  QPushButton* button =
-      MakerButton(this, name, caption, TwipsRect(left, top, width, kRowHeight));
+  QPushButton* button = WindowButton(this, name, caption,
+                                     TwipsRect(left, top, width, kRowHeight));
   connect(button, &QPushButton::clicked, this, action);
   return button;
 }
@@ -58,10 +60,10 @@ void FrmLrc_2::BuildControls() {
   Button("CmdAdd", "Add line", 1440, 180, 1215, &FrmLrc_2::AddLine);
   Button("CmdDelete", "Delete Next line", 2760, 180, 1695,
          &FrmLrc_2::DeleteNextLine);
-  MakerLabel(this, "LblPos", "Current Pos.:", TwipsRect(5040, 240, 1455, 375))
+  WhiteLabel(this, "LblPos", "Current Pos.:", TwipsRect(5040, 240, 1455, 375))
       ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   now_ =
-      MakerLabel(this, "LblNow", "00:00.00", TwipsRect(6600, 240, 1455, 375));
+      WhiteLabel(this, "LblNow", "00:00.00", TwipsRect(6600, 240, 1455, 375));
   now_->setAccessibleName("Current Pos.:");
 
   labels_ = std::make_unique<LyricLabels>(

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "core/errors.h"
+#include "core/ui/qt_text.h"
+#include "core/ui/window_controls.h"
 #include "core/work_files.h"
 #include "maker/lyrics_list.h"
 #include "maker/maker_files.h"
@@ -59,8 +61,8 @@ FrmSrt_2::~FrmSrt_2() = default;
 QPushButton* FrmSrt_2::Button(const char* name, const QString& caption,
                               int left, int top, int width,
                               void (FrmSrt_2::*action)()) {
-  QPushButton* button =
-      MakerButton(this, name, caption, TwipsRect(left, top, width, kRowHeight));
+  QPushButton* button = WindowButton(this, name, caption,
+                                     TwipsRect(left, top, width, kRowHeight));
   connect(button, &QPushButton::clicked, this, action);
   return button;
 }

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "maker/ui/maker_widgets.h"
+#include "core/ui/qt_text.h"
 #include "player/ui/lyric_font.h"
 
 namespace corvane {

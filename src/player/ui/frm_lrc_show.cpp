@@ -10,6 +10,8 @@
 #include "convert/messages.h"
 #include "core/errors.h"
 #include "core/text_codec.h"
+#include "core/ui/qt_text.h"
+#include "core/ui/window_controls.h"
 #include "core/ui/window_look.h"
 #include "core/work_files.h"
 #include "player/show_lyrics.h"
@@ -46,10 +48,6 @@ constexpr int kTopButtonsTop = 120;
 constexpr int kTopButtonHeight = 375;
 constexpr int kBottomButtonsTop = 3720;
 constexpr int kBottomButtonHeight = 495;
-
-QString ToQString(std::u32string_view text) {
-  return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 int ButtonLeft(int slot) { return kFirstButtonLeft + slot * kButtonStep; }
 
@@ -164,10 +162,8 @@ QPushButton* FrmLrcShow::AddButton(const char* name, const char* caption,
                                    void (FrmLrcShow::*handler)()) {
   const int height =
       top == kTopButtonsTop ? kTopButtonHeight : kBottomButtonHeight;
-  auto* button = new QPushButton(caption, this);
-  button->setObjectName(name);
-  button->setGeometry(TwipsRect(left, top, kButtonWidth, height));
-  button->setAutoDefault(false);
+  QPushButton* button = WindowButton(
+      this, name, caption, TwipsRect(left, top, kButtonWidth, height));
   connect(button, &QPushButton::clicked, this, handler);
   return button;
 }
@@ -205,8 +201,7 @@ void FrmLrcShow::OpenLyrics() {
   open_lyrics_->hide();
   try {
     const RunFolder run_folder(services_.program_folder);
-    show_.LoadLyrics(
-        LoadShowLyrics(ToNativePath(file.toStdU32String()), run_folder.path()));
+    show_.LoadLyrics(LoadShowLyrics(ToPath(file), run_folder.path()));
   } catch (const Failure&) {
     Fail(ToUtf8(kInvalidLrcMessage).c_str());
     return;
