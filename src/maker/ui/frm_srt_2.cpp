@@ -25,13 +25,6 @@ constexpr int kTopRow = 120;
 constexpr int kBottomRow = 4440;
 constexpr int kRowHeight = 495;
 
-QFont SubtitleFont() {
-  QFont font(QString::fromUtf8("黑体"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSize(18);
-  return font;
-}
-
 }  // namespace
 
 FrmSrt_2::FrmSrt_2(const ToolServices& services,
@@ -84,14 +77,12 @@ void FrmSrt_2::BuildControls() {
   now_->setAccessibleName("Position:");
 
   labels_ = std::make_unique<LyricLabels>(
-      this, SubtitleFont(), TwipsRect(3840, 840, 6375, 855), Twips(1035));
+      this, NamedFont(QString::fromUtf8("黑体"), QFont::SansSerif, 18),
+      TwipsRect(3840, 840, 6375, 855), Twips(1035));
   labels_->SetColours(Qt::lightGray, Qt::lightGray, Qt::lightGray);
   auto* arrow = new QLabel("->", this);
   arrow->setObjectName("LblArrow");
-  QFont arrow_font("Arial");
-  arrow_font.setStyleHint(QFont::SansSerif);
-  arrow_font.setPointSize(18);
-  arrow->setFont(arrow_font);
+  arrow->setFont(NamedFont("Arial", QFont::SansSerif, 18));
   arrow->setStyleSheet("color: red;");
   arrow->setGeometry(TwipsRect(3420, 1875, 420, 855));
 

@@ -44,10 +44,7 @@ void LyricsListWindow::BuildControls() {
   text_ = new QLineEdit(this);
   text_->setObjectName("TxtLrc");
   text_->setAccessibleName("Line to add");
-  QFont typed("Times New Roman");
-  typed.setStyleHint(QFont::Serif);
-  typed.setPointSize(12);
-  text_->setFont(typed);
+  text_->setFont(NamedFont("Times New Roman", QFont::Serif, 12));
   text_->setGeometry(TwipsRect(240, 840, 5655, 420));
   auto* add = WindowButton(this, "CmdAdd", QString::fromUtf8(step_.add_caption),
                            TwipsRect(6120, 840, 1455, 420));

@@ -3,15 +3,11 @@
 #include <QLabel>
 
 #include "core/ui/dialog_seam.h"
+#include "core/ui/window_look.h"
 
 namespace corvane {
 
-QFont LyricFont() {
-  QFont font("Tahoma");
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSize(18);
-  return font;
-}
+QFont LyricFont() { return NamedFont("Tahoma", QFont::SansSerif, 18); }
 
 void ChooseLyricFont(DialogSeam& dialogs, QWidget* owner,
                      const std::array<QLabel*, 3>& labels) {
