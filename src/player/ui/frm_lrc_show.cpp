@@ -38,7 +38,8 @@ constexpr char kInvalidAudioOnPlay[] = "Invalid Audio File";
 constexpr int kClientWidth = 9450;
 constexpr int kClientHeight = 4755;
 constexpr int kLyricLeft = 757;
-constexpr int kLyricTops[] = {720, 1680, 2640};
+constexpr int kLyricTop = 720;
+constexpr int kLyricSpacing = 960;
 constexpr int kLyricWidth = 7935;
 constexpr int kLyricHeight = 855;
 constexpr int kButtonWidth = 1095;
@@ -123,17 +124,10 @@ FrmLrcShow::FrmLrcShow(const ToolServices& services, PlaybackTime time)
 FrmLrcShow::~FrmLrcShow() = default;
 
 void FrmLrcShow::BuildLabels() {
-  const char* names[] = {"Label1", "Label2", "Label3"};
-  for (int i = 0; i < 3; ++i) {
-    auto* label = new QLabel(this);
-    label->setObjectName(names[i]);
-    label->setFont(LyricFont());
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setGeometry(
-        TwipsRect(kLyricLeft, kLyricTops[i], kLyricWidth, kLyricHeight));
-    lyric_labels_[i] = label;
-  }
+  lyric_labels_ = MakeLyricLabels(
+      this, LyricFont(),
+      TwipsRect(kLyricLeft, kLyricTop, kLyricWidth, kLyricHeight),
+      Twips(kLyricSpacing));
   SetColour(lyric_labels_[0], Qt::lightGray);  // silver
   SetColour(lyric_labels_[2], Qt::lightGray);
 

@@ -9,6 +9,22 @@ namespace corvane {
 
 QFont LyricFont() { return NamedFont("Tahoma", QFont::SansSerif, 18); }
 
+std::array<QLabel*, 3> MakeLyricLabels(QWidget* window, const QFont& font,
+                                       const QRect& first, int spacing) {
+  const char* names[] = {"Label1", "Label2", "Label3"};
+  std::array<QLabel*, 3> labels{};
+  for (int i = 0; i < 3; ++i) {
+    auto* label = new QLabel(window);
+    label->setObjectName(names[i]);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setGeometry(first.translated(0, i * spacing));
+    labels[i] = label;
+  }
+  return labels;
+}
+
 void ChooseLyricFont(DialogSeam& dialogs, QWidget* owner,
                      const std::array<QLabel*, 3>& labels) {
   const QFont& current = labels[1]->font();
