@@ -151,9 +151,9 @@ void FrmLrcShow::BuildLabels() {
   credits->setGeometry(TwipsRect(0, 4380, kClientWidth, 255));
 }
 
+template <typename Handler>
 QPushButton* FrmLrcShow::AddButton(const char* name, const char* caption,
-                                   int left, int top,
-                                   void (FrmLrcShow::*handler)()) {
+                                   int left, int top, Handler handler) {
   const int height =
       top == kTopButtonsTop ? kTopButtonHeight : kBottomButtonHeight;
   QPushButton* button = WindowButton(
@@ -166,9 +166,9 @@ void FrmLrcShow::BuildButtons() {
   AddButton("CmdGoto", "Go To...", ButtonLeft(0), kTopButtonsTop,
             &FrmLrcShow::GoTo);
   AddButton("CmdForward1", "Forward 1s", ButtonLeft(1), kTopButtonsTop,
-            &FrmLrcShow::Forward1s);
+            [this] { SeekBy(1); });
   AddButton("CmdBackward1", "Backward 1s", ButtonLeft(2), kTopButtonsTop,
-            &FrmLrcShow::Backward1s);
+            [this] { SeekBy(-1); });
 
   const int top = kBottomButtonsTop;
   open_lyrics_ = AddButton("CmdOpenLrc", "Open Lyrics", ButtonLeft(0), top,
@@ -182,9 +182,9 @@ void FrmLrcShow::BuildButtons() {
       AddButton("CmdPause", "Pause", ButtonLeft(3), top, &FrmLrcShow::Pause);
   stop_ = AddButton("CmdStop", "Stop", ButtonLeft(4), top, &FrmLrcShow::Stop);
   forward_5s_ = AddButton("CmdForward5", "Forward 5s", ButtonLeft(5), top,
-                          &FrmLrcShow::Forward5s);
+                          [this] { SeekBy(5); });
   backward_5s_ = AddButton("CmdBackward5", "Backward 5s", ButtonLeft(6), top,
-                           &FrmLrcShow::Backward5s);
+                           [this] { SeekBy(-5); });
   AddButton("CmdExit", "Back", ButtonLeft(7), top, &FrmLrcShow::Back);
 }
 
@@ -236,23 +236,8 @@ void FrmLrcShow::Stop() {
   Render();
 }
 
-void FrmLrcShow::Forward1s() {
-  show_.Seek(1);
-  Render();
-}
-
-void FrmLrcShow::Backward1s() {
-  show_.Seek(-1);
-  Render();
-}
-
-void FrmLrcShow::Forward5s() {
-  show_.Seek(5);
-  Render();
-}
-
-void FrmLrcShow::Backward5s() {
-  show_.Seek(-5);
+void FrmLrcShow::SeekBy(double step) {
+  show_.Seek(step);
   Render();
 }
 
