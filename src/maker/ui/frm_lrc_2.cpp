@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <algorithm>
 
 #include "core/errors.h"
 #include "core/ui/qt_text.h"
@@ -13,7 +12,7 @@
 #include "maker/lyrics_list.h"
 #include "maker/maker_files.h"
 #include "maker/ui/frm_lrc_3.h"
-#include "maker/ui/maker_widgets.h"
+#include "maker/ui/maker_windows.h"
 #include "player/ui/lyric_font.h"
 
 namespace corvane {
@@ -145,11 +144,7 @@ void FrmLrc_2::Forward() {
 }
 
 void FrmLrc_2::Backward() {
-  // The player reports a new position only once it has sought, so the
-  // timing takes the position asked for. Before the start is the start.
-  const double position = std::max(0.0, player_->CurrentPosition() - 5);
-  player_->SetCurrentPosition(position);
-  timing_.JumpBack(position);
+  JumpBack5s(*player_, timing_);
   labels_->Show(timing_.labels());
 }
 
@@ -181,38 +176,21 @@ void FrmLrc_2::AllLinesFinished() {
 
 void FrmLrc_2::AddLine() {
   Pause();
-  if (!timing_.CanInsert()) {
-    services_.dialogs->ShowMessage(
-        this, QString::fromUtf8(LrcListStep().too_many_message),
-        MessageIcon::kWarning);
-    return;
-  }
-  const std::optional<QString> answer = services_.dialogs->AskText(
-      this,
+  const AddLineTexts texts{
+      QString::fromUtf8(LrcListStep().too_many_message),
       QString::fromUtf8("PleaseInput the line to be added.\nIf you want to "
                         "add a space line, pleaseInput “<BR>”"),
-      "PleaseInput lyrics", QString());
-  if (!answer) return;
-  std::optional<std::u32string> line = LineToInsert(ToText(*answer));
-  if (!line) return;
-  timing_.Insert(std::move(*line));
-  labels_->Show(timing_.labels());
+      "PleaseInput lyrics"};
+  if (AskToInsertLine(this, *services_.dialogs, timing_, texts)) {
+    labels_->Show(timing_.labels());
+  }
 }
 
 void FrmLrc_2::DeleteNextLine() {
   Pause();
-  if (!timing_.CanDeleteNext()) {
-    services_.dialogs->ShowMessage(this, "Can't delete next line!",
-                                   MessageIcon::kWarning);
-    return;
+  if (AskToDeleteNextLine(this, *services_.dialogs, timing_)) {
+    labels_->Show(timing_.labels());
   }
-  if (!services_.dialogs->AskYesNo(
-          this, "Are you sure to delete next line?\n" +
-                    ToQString(timing_.lines().Text(timing_.cur_line() + 1)))) {
-    return;
-  }
-  timing_.DeleteNext();
-  labels_->Show(timing_.labels());
 }
 
 void FrmLrc_2::ChooseFont() { labels_->ChooseFont(*services_.dialogs, this); }
@@ -246,15 +224,9 @@ void FrmLrc_2::ClockTick() {
 }
 
 void FrmLrc_2::closeEvent(QCloseEvent* event) {
-  if (!handed_on_) {
-    const bool was_playing = player_->IsPlaying();
-    player_->Pause();
-    if (!services_.dialogs->AskYesNo(this, kLoseWorkQuestion)) {
-      // Only what was playing plays on.
-      if (was_playing) player_->Play();
-      event->ignore();
-      return;
-    }
+  if (!handed_on_ && !LetTimingGo(this, *services_.dialogs, *player_)) {
+    event->ignore();
+    return;
   }
   clock_->Stop();
   player_->Stop();

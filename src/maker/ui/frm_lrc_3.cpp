@@ -11,7 +11,7 @@
 #include "core/work_files.h"
 #include "maker/lrc_maker_files.h"
 #include "maker/maker_files.h"
-#include "maker/ui/maker_widgets.h"
+#include "maker/ui/maker_windows.h"
 
 namespace corvane {
 namespace {

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <algorithm>
 
 #include "core/errors.h"
 #include "core/ui/qt_text.h"
@@ -13,7 +12,7 @@
 #include "maker/maker_files.h"
 #include "maker/srt_maker_files.h"
 #include "maker/ui/held_keys.h"
-#include "maker/ui/maker_widgets.h"
+#include "maker/ui/maker_windows.h"
 #include "maker/ui/player_panel.h"
 #include "player/ui/frm_lrc_show_resize.h"
 
@@ -181,11 +180,7 @@ void FrmSrt_2::Forward() {
 }
 
 void FrmSrt_2::Backward() {
-  // The player reports a new position only once it has sought, so the
-  // timing takes the position asked for. Before the start is the start.
-  const double position = std::max(0.0, player_->CurrentPosition() - 5);
-  player_->SetCurrentPosition(position);
-  timing_.JumpBack(position);
+  JumpBack5s(*player_, timing_);
   ShowLines();
   line_start_->setEnabled(true);
   line_finish_->setEnabled(false);
@@ -255,38 +250,17 @@ void FrmSrt_2::ClockTick() {
 
 void FrmSrt_2::AddLine() {
   Pause();
-  if (!timing_.CanInsert()) {
-    services_.dialogs->ShowMessage(
-        this, QString::fromUtf8(SrtListStep().too_many_message),
-        MessageIcon::kWarning);
-    return;
-  }
-  const std::optional<QString> answer = services_.dialogs->AskText(
-      this,
+  const AddLineTexts texts{
+      QString::fromUtf8(SrtListStep().too_many_message),
       "Please input the line to be added\nif you want to add a space line, "
       "type in '<BR>'",
-      "Please input the subtitle", QString());
-  if (!answer) return;
-  std::optional<std::u32string> line = LineToInsert(ToText(*answer));
-  if (!line) return;
-  timing_.Insert(std::move(*line));
-  ShowLines();
+      "Please input the subtitle"};
+  if (AskToInsertLine(this, *services_.dialogs, timing_, texts)) ShowLines();
 }
 
 void FrmSrt_2::DeleteNextLine() {
   Pause();
-  if (!timing_.CanDeleteNext()) {
-    services_.dialogs->ShowMessage(this, "Can't delete next line!",
-                                   MessageIcon::kWarning);
-    return;
-  }
-  if (!services_.dialogs->AskYesNo(
-          this, "Are you sure to delete next line?\n" +
-                    ToQString(timing_.lines().Text(timing_.cur_line() + 1)))) {
-    return;
-  }
-  timing_.DeleteNext();
-  ShowLines();
+  if (AskToDeleteNextLine(this, *services_.dialogs, timing_)) ShowLines();
 }
 
 void FrmSrt_2::ChooseFont() { labels_->ChooseFont(*services_.dialogs, this); }
@@ -319,14 +293,9 @@ void FrmSrt_2::Finish() {
 void FrmSrt_2::resizeEvent(QResizeEvent*) { FrmLrcShow_Resize(this); }
 
 void FrmSrt_2::closeEvent(QCloseEvent* event) {
-  if (!finished_) {
-    const bool was_playing = player_->IsPlaying();
-    player_->Pause();
-    if (!services_.dialogs->AskYesNo(this, kLoseWorkQuestion)) {
-      if (was_playing) player_->Play();
-      event->ignore();
-      return;
-    }
+  if (!finished_ && !LetTimingGo(this, *services_.dialogs, *player_)) {
+    event->ignore();
+    return;
   }
   player_->Stop();
   event->accept();
