@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "convert/from_ksc.h"
 #include "convert/from_lrc.h"
+#include "convert/from_smi.h"
 #include "convert/from_srt.h"
 #include "convert/from_ssa.h"
 
@@ -18,10 +20,18 @@ LrcTimedOptions TimedOptions(const ModeArguments& arguments) {
   return options;
 }
 
+SmiTimedOptions SmiLastLine(const ModeArguments& arguments) {
+  SmiTimedOptions options;
+  options.last_line_seconds =
+      arguments.ValueOr("--last-line", options.last_line_seconds);
+  return options;
+}
+
 const OptionSpec kOptions[] = {
     {"--no-offset", "", "do not apply the file's [offset:] header"},
     {"--last-line", "SECONDS",
-     "how long the last line lasts, 0 to 60 (default 10)"},
+     "how long the last line lasts in seconds (default 10; 0 to 60 from "
+     "LRC)"},
     {"--single-line", "", "one caption row per lyric (default Double Lines)"},
     {"--keep-header", "", "keep the header lines (title, artist...)"},
     {"--even", "", "give each joined line the time of its second line"},
@@ -100,6 +110,42 @@ const Mode kModes[] = {
      {},
      [](const ModeArguments& a, const std::filesystem::path& work) {
        return ConvertSsaToSrt(a.paths, work);
+     }},
+    {"smi2lrc",
+     "SMI to LRC",
+     {},
+     [](const ModeArguments& a, const std::filesystem::path& work) {
+       return ConvertSmiToLrc(a.paths, work);
+     }},
+    {"smi2srt",
+     "SMI to SRT",
+     {"--last-line"},
+     [](const ModeArguments& a, const std::filesystem::path& work) {
+       return ConvertSmiToSrt(a.paths, SmiLastLine(a), work);
+     }},
+    {"smi2ssa",
+     "SMI to SSA",
+     {"--last-line"},
+     [](const ModeArguments& a, const std::filesystem::path& work) {
+       return ConvertSmiToSsa(a.paths, SmiLastLine(a), work);
+     }},
+    {"ksc2lrc",
+     "KSC to LRC",
+     {},
+     [](const ModeArguments& a, const std::filesystem::path& work) {
+       return ConvertKscToLrc(a.paths, work);
+     }},
+    {"ksc2srt",
+     "KSC to SRT",
+     {},
+     [](const ModeArguments& a, const std::filesystem::path& work) {
+       return ConvertKscToSrt(a.paths, work);
+     }},
+    {"ksc2ssa",
+     "KSC to SSA",
+     {},
+     [](const ModeArguments& a, const std::filesystem::path& work) {
+       return ConvertKscToSsa(a.paths, work);
      }},
 };
 

@@ -20,6 +20,10 @@ inline constexpr std::u32string_view kInvalidSrtMessage =
     U"Invalid SRT File or Disk I/O Error.";
 inline constexpr std::u32string_view kInvalidSsaMessage =
     U"Invalid SSA File or Disk I/O Error.";
+inline constexpr std::u32string_view kInvalidSmiMessage =
+    U"Invalid SMI File or Disk I/O Error!";
+inline constexpr std::u32string_view kInvalidKscMessage =
+    U"Invalid KSC File or Disk I/O Error.";
 
 }  // namespace corvane
 

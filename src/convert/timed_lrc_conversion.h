@@ -28,12 +28,6 @@ Outcome ConvertTimedLrc(const ConversionPaths& paths,
                         const std::filesystem::path& work_folder,
                         const TimedLrcWriter& write);
 
-// The start of lyric i's successor: the next lyric, or end after the last.
-inline const TimedLine& NextStart(const std::vector<TimedLine>& lyrics,
-                                  size_t i, const TimedLine& end) {
-  return i + 1 < lyrics.size() ? lyrics[i + 1] : end;
-}
-
 }  // namespace corvane
 
 #endif  // CORVANE_CONVERT_TIMED_LRC_CONVERSION_H_

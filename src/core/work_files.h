@@ -10,6 +10,7 @@ namespace corvane {
 // them in a RunFolder of its own, so runs never share them.
 inline constexpr std::string_view kRecordWorkFile = "corvane.tmp";
 inline constexpr std::string_view kHeaderWorkFile = "corvane2.tmp";
+inline constexpr std::string_view kSmiWorkFile = "smicon.tmp";
 
 std::filesystem::path WorkFilePath(const std::filesystem::path& work_folder,
                                    std::string_view name);

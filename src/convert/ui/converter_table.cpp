@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "convert/from_ksc.h"
 #include "convert/from_lrc.h"
+#include "convert/from_smi.h"
 #include "convert/from_srt.h"
 #include "convert/from_ssa.h"
 
@@ -30,6 +32,9 @@ using TickedConversion = Outcome (*)(const ConversionPaths&, bool,
                                      const std::filesystem::path&);
 using PlainConversion = Outcome (*)(const ConversionPaths&,
                                     const std::filesystem::path&);
+using LastLineConversion = Outcome (*)(const ConversionPaths&,
+                                       const SmiTimedOptions&,
+                                       const std::filesystem::path&);
 
 // "Keep offset" and the last-line box.
 template <TimedLrcConversion kConvert>
@@ -53,6 +58,14 @@ Outcome WithoutOptions(const ConversionPaths& paths,
                        const ConverterOptionValues& /*unused*/,
                        const std::filesystem::path& work_folder) {
   return kConvert(paths, work_folder);
+}
+
+// The last-line box alone.
+template <LastLineConversion kConvert>
+Outcome WithLastLine(const ConversionPaths& paths,
+                     const ConverterOptionValues& o,
+                     const std::filesystem::path& work_folder) {
+  return kConvert(paths, {o.last_line}, work_folder);
 }
 
 Outcome LrcToSmi(const ConversionPaths& paths, const ConverterOptionValues& o,
@@ -109,23 +122,23 @@ const ConverterRow kConverters[] = {
      kSrtFilter, {U"srt"}, kNoOptions, WithoutOptions<ConvertSsaToSrt>},
     {"FrmSmiToLrc", "CmdSmiToLrc", "Corvane - SMI To LRC",
      "SMI --> LRC Converter", "SMI In", "LRC Out", 7590, 3015, kSmiFilter,
-     kLrcFilter, {U"lrc"}, kNoOptions},
+     kLrcFilter, {U"lrc"}, kNoOptions, WithoutOptions<ConvertSmiToLrc>},
     {"FrmSmiToSrt", "CmdSmiToSrt", "Corvane - SMI To SRT",
      "SMI --> SRT Converter", "SMI In", "SRT Out", 7605, 3135, kSmiFilter,
-     kSrtFilter, {U"srt"}, kLastLineOnly},
+     kSrtFilter, {U"srt"}, kLastLineOnly, WithLastLine<ConvertSmiToSrt>},
     {"FrmSmiToSsa", "CmdSmiToSsa", "Corvane - SMI To SSA",
      "SMI --> SSA Converter", "SMI In", "SSA Out", 7605, 3135, kSmiFilter,
-     kSsaFilter, {U"ssa"}, kLastLineOnly},
+     kSsaFilter, {U"ssa"}, kLastLineOnly, WithLastLine<ConvertSmiToSsa>},
     {"FrmKscToLrc", "CmdKscToLrc", "Corvane - KSC To LRC",
      "KSC To LRC Converter", "KSC In", "LRC Out", 7590, 3015,
-     kKscBuilderFilter, kLrcFilter, {U"lrc"}, kNoOptions, nullptr, false,
-     true},
+     kKscBuilderFilter, kLrcFilter, {U"lrc"}, kNoOptions, WithoutOptions<ConvertKscToLrc>,
+     false, true},
     {"FrmKscToSrt", "CmdKscToSrt", "Corvane - KSC To SRT",
      "KSC To SRT Converter", "KSC In", "SRT Out", 7590, 3015, kKscFilter,
-     kSrtFilter, {U"srt"}, kNoOptions},
+     kSrtFilter, {U"srt"}, kNoOptions, WithoutOptions<ConvertKscToSrt>},
     {"FrmKscToSsa", "CmdKscToSsa", "Corvane - KSC To SSA",
      "KSC To SSA Converter", "KSC In", "SSA Out", 7590, 3015, kKscFilter,
-     kSsaFilter, {U"ssa"}, kNoOptions},
+     kSsaFilter, {U"ssa"}, kNoOptions, WithoutOptions<ConvertKscToSsa>},
 };
 // clang-format on
 
