@@ -1,11 +1,9 @@
 #include "maker/srt_timing.h"
 
-#include <utility>
-
 namespace corvane {
 
 SrtTiming::SrtTiming(const std::vector<std::u32string>& list)
-    : lines_(list), labels_(lines_.Around(1)) {}
+    : LineTiming(list, kMaxLines, 1) {}
 
 std::u32string SrtTiming::Tick(double position) {
   if (position == kNoPosition) return SrtClockText({}, U'.');
@@ -26,23 +24,23 @@ SrtLineMarks SrtTiming::MarksOf(int line) const {
 void SrtTiming::MarkStart() {
   finish_enabled_ = true;
   current_started_ = true;
-  Marks(cur_line_).start = now_;
+  Marks(cur_line()).start = now_;
 }
 
 SrtTiming::EndResult SrtTiming::MarkEnd() {
   start_enabled_ = true;
   finish_enabled_ = false;
-  Marks(cur_line_).end = now_;
-  ++cur_line_;
+  Marks(cur_line()).end = now_;
+  set_cur_line(cur_line() + 1);
   // Past the last line by position: a line that reads "(End)" is still a
   // line to be timed.
-  if (cur_line_ > lines_.Count()) {
+  if (cur_line() > lines().Count()) {
     start_enabled_ = false;
     all_done_ = true;
     return EndResult::kAllDone;
   }
   ++mark_count_;
-  labels_ = {labels_.current, labels_.next, lines_.Text(cur_line_ + 1)};
+  MoveLabelsUp();
   current_started_ = false;
   return EndResult::kNextLine;
 }
@@ -55,25 +53,14 @@ void SrtTiming::JumpBack(double position) {
   }
   for (int line = kept + 1; line <= mark_count_; ++line) Marks(line) = {};
   mark_count_ = kept;
-  cur_line_ = kept + 1;
-  labels_ = lines_.Around(cur_line_);
+  ResumeAt(kept + 1);
   current_started_ = false;
   start_enabled_ = true;
   finish_enabled_ = false;
 }
 
-void SrtTiming::Insert(std::u32string text) {
-  lines_.InsertAfter(cur_line_, std::move(text));
-  labels_ = lines_.Around(cur_line_);
-}
-
 bool SrtTiming::CanDeleteNext() const {
-  return cur_line_ <= lines_.Count() - 3 && lines_.Count() != 1;
-}
-
-void SrtTiming::DeleteNext() {
-  lines_.Remove(cur_line_ + 1);
-  labels_ = lines_.Around(cur_line_);
+  return cur_line() <= lines().Count() - 3 && lines().Count() != 1;
 }
 
 }  // namespace corvane

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "maker/maker_lines.h"
-#include "maker/position_clock.h"
+#include "maker/line_timing.h"
+#include "player/position_clock.h"
 
 namespace corvane {
 
@@ -21,7 +21,7 @@ struct SrtLineMarks {
 // where it ends, both at the position the clock showed at its last tick.
 // The player position is passed in, so a whole film can be timed without
 // playing anything.
-class SrtTiming {
+class SrtTiming : public LineTiming {
  public:
   // The most lines the timing holds.
   static constexpr int kMaxLines = 4999;
@@ -43,35 +43,25 @@ class SrtTiming {
   // Whether the line to be timed has its start marked (shown in black).
   bool current_started() const { return current_started_; }
 
-  // After the player jumped back to `position`: the lines finished before
-  // it keep their marks, and timing resumes at the first line after them.
-  void JumpBack(double position);
+  // The lines finished before `position` keep their marks, and timing
+  // resumes at the first line after them.
+  void JumpBack(double position) override;
 
-  // A new line right after the line to be timed.
-  bool CanInsert() const { return lines_.Count() < kMaxLines; }
-  void Insert(std::u32string text);
-  // Deleting the line after the line to be timed needs three lines after it.
-  bool CanDeleteNext() const;
-  void DeleteNext();
+  // cur_line() is the line to be timed next, from 1. Deleting the line after
+  // it needs three lines after it.
+  bool CanDeleteNext() const override;
 
-  const MakerLines& lines() const { return lines_; }
-  // The line to be timed next, from 1.
-  int cur_line() const { return cur_line_; }
   // Lines finished before cur_line().
   int mark_count() const { return mark_count_; }
   // The marks of a line (1 to lines().Count()); zero when never marked.
   SrtLineMarks MarksOf(int line) const;
-  const LineTriple& labels() const { return labels_; }
 
  private:
   SrtLineMarks& Marks(int line);
 
-  MakerLines lines_;
-  int cur_line_ = 1;
   int mark_count_ = 0;
   std::vector<SrtLineMarks> marks_;  // by line number
   SrtClockTime now_;
-  LineTriple labels_;
   bool start_enabled_ = true;
   bool finish_enabled_ = false;
   bool current_started_ = false;

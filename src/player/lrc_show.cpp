@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/numbers.h"
+#include "player/position_clock.h"
 
 namespace corvane {
 namespace {

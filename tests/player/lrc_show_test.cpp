@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/text_codec.h"
+#include "player/position_clock.h"
 
 namespace corvane {
 namespace {
@@ -94,6 +95,9 @@ TEST(FormatMinutesPositionTest, MinutesSecondsHundredths) {
   EXPECT_EQ(FormatMinutesPosition(65.5), U"01:05.50");
   EXPECT_EQ(FormatMinutesPosition(9.999), U"00:09.99");
   EXPECT_EQ(FormatMinutesPosition(6000.25), U"100:00.25");
+  // Binary fractions hold these a hair low.
+  EXPECT_EQ(FormatMinutesPosition(0.3), U"00:00.30");
+  EXPECT_EQ(FormatMinutesPosition(8.02), U"00:08.02");
 }
 
 TEST_F(LrcShowTest, LoadedLyricsWaitBeforeTheFirstLine) {

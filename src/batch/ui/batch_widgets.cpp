@@ -10,8 +10,6 @@
 namespace corvane {
 namespace {
 
-constexpr char kWhiteText[] = "color: white; background: transparent;";
-
 QStringList LocalFiles(const QMimeData* data) {
   QStringList paths;
   if (data == nullptr || !data->hasUrls()) return paths;
@@ -22,25 +20,6 @@ QStringList LocalFiles(const QMimeData* data) {
 }
 
 }  // namespace
-
-QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& text,
-                   const QRect& geometry) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setFont(LabelFont());
-  label->setStyleSheet(kWhiteText);
-  label->setGeometry(geometry);
-  return label;
-}
-
-QPushButton* PlaceButton(QWidget* parent, const char* name,
-                         const QString& caption, const QRect& geometry) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setGeometry(geometry);
-  button->setAutoDefault(false);
-  return button;
-}
 
 void SetWhiteText(QAbstractButton* button) {
   // A palette rather than a style sheet, so the style still draws the box

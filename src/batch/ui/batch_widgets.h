@@ -2,24 +2,19 @@
 #define CORVANE_BATCH_UI_BATCH_WIDGETS_H_
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QStringList>
 #include <string>
 #include <vector>
 
 #include "core/ui/qt_text.h"
+#include "core/ui/window_controls.h"
 
 namespace corvane {
 
-// The controls both batch windows are made of, placed by twips.
-QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& text,
-                   const QRect& geometry);
-QPushButton* PlaceButton(QWidget* parent, const char* name,
-                         const QString& caption, const QRect& geometry);
-// White caption on the dark backdrop, for check and option buttons.
+// A white caption on the dark backdrop, for check and option buttons.
 void SetWhiteText(QAbstractButton* button);
+// A check box with a white caption, placed by twips.
 QCheckBox* PlaceCheckBox(QWidget* parent, const char* name,
                          const QString& caption, const QRect& geometry);
 

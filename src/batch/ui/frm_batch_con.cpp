@@ -5,8 +5,10 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "batch/batch_naming.h"
@@ -84,16 +86,16 @@ void FrmBatchCon::BuildModes() {
       });
     }
   }
-  PlaceLabel(frame, "LblHint1", "Please select a mode first!",
+  WhiteLabel(frame, "LblHint1", "Please select a mode first!",
              TwipsRect(kModeLeft + 3 * kModeWidth + 240,
                        kModeTop + 2 * kModeHeight, 2880, 300));
-  PlaceLabel(frame, "LblHint2", "Add file to the list",
+  WhiteLabel(frame, "LblHint2", "Add file to the list",
              TwipsRect(kModeLeft + 3 * kModeWidth + 240,
                        kModeTop + 3 * kModeHeight, 2880, 300));
 }
 
 void FrmBatchCon::BuildFileList() {
-  QLabel* label = PlaceLabel(this, "LblFileList",
+  QLabel* label = WhiteLabel(this, "LblFileList",
                              "File List:", TwipsRect(120, 2520, 1500, 300));
   list_ = new FileListWidget(this);
   list_->setObjectName("ListIn");
@@ -105,10 +107,10 @@ void FrmBatchCon::BuildFileList() {
   connect(list_, &FileListWidget::filesDropped, list_,
           &FileListWidget::AddPaths);
 
-  QPushButton* add = PlaceButton(this, "CmdOpen", "Add file",
-                                 TwipsRect(6960, 2820, 1320, 375));
-  QPushButton* remove = PlaceButton(this, "CmdRemove", "Remove",
-                                    TwipsRect(6960, 3300, 1320, 375));
+  QPushButton* add = WindowButton(this, "CmdOpen", "Add file",
+                                  TwipsRect(6960, 2820, 1320, 375));
+  QPushButton* remove = WindowButton(this, "CmdRemove", "Remove",
+                                     TwipsRect(6960, 3300, 1320, 375));
   guard_->Guard(add);
   guard_->Guard(remove);
   connect(add, &QPushButton::clicked, this, &FrmBatchCon::AddFiles);
@@ -128,7 +130,7 @@ void FrmBatchCon::BuildOptions() {
   keep_header_->setChecked(true);
   keep_offset_->setChecked(true);
 
-  QLabel* label = PlaceLabel(frame, "LblLastLine", kLastLineCaption,
+  QLabel* label = WhiteLabel(frame, "LblLastLine", kLastLineCaption,
                              TwipsRect(120, 660, 3600, 300));
   // The box fills the gap the caption leaves for it.
   const QFontMetrics metrics(label->font());
@@ -151,7 +153,7 @@ void FrmBatchCon::BuildOptions() {
 }
 
 void FrmBatchCon::BuildOutputAndButtons() {
-  QLabel* label = PlaceLabel(this, "LblSavePath", "Output Path",
+  QLabel* label = WhiteLabel(this, "LblSavePath", "Output Path",
                              TwipsRect(120, 5820, 1300, 300));
   save_path_ = new PathLineEdit(this);
   save_path_->setObjectName("TxtSavePath");
@@ -163,11 +165,11 @@ void FrmBatchCon::BuildOutputAndButtons() {
         ToQString(WithTrailingSeparator(ToText(save_path_->text()))));
     save_path_->setCursorPosition(save_path_->text().size());
   });
-  connect(PlaceButton(this, "CmdSaveBrowse", "Browse",
-                      TwipsRect(6960, 5760, 1320, 375)),
+  connect(WindowButton(this, "CmdSaveBrowse", "Browse",
+                       TwipsRect(6960, 5760, 1320, 375)),
           &QPushButton::clicked, this, &FrmBatchCon::BrowseFolder);
 
-  PlaceLabel(this, "LblProcess", "Process", TwipsRect(120, 6360, 1300, 300));
+  WhiteLabel(this, "LblProcess", "Process", TwipsRect(120, 6360, 1300, 300));
   progress_ = new QProgressBar(this);
   progress_->setObjectName("ProgressBar1");
   progress_->setAccessibleName("Process");
@@ -176,9 +178,9 @@ void FrmBatchCon::BuildOutputAndButtons() {
   progress_->setGeometry(TwipsRect(1440, 6330, 6840, 330));
 
   QPushButton* start =
-      PlaceButton(this, "CmdStart", "Start", TwipsRect(2160, 6960, 1455, 495));
+      WindowButton(this, "CmdStart", "Start", TwipsRect(2160, 6960, 1455, 495));
   QPushButton* back =
-      PlaceButton(this, "CmdExit", "Back", TwipsRect(4800, 6960, 1455, 495));
+      WindowButton(this, "CmdExit", "Back", TwipsRect(4800, 6960, 1455, 495));
   guard_->Guard(start);
   guard_->Guard(back);
   connect(start, &QPushButton::clicked, this, &FrmBatchCon::Start);

@@ -5,8 +5,10 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 
 #include "batch/lrc_combine.h"
 #include "batch/ui/batch_widgets.h"
@@ -42,7 +44,7 @@ FrmBatchCon2::FrmBatchCon2(const ToolServices& services)
 }
 
 void FrmBatchCon2::BuildFileList() {
-  QLabel* label = PlaceLabel(this, "LblFileList",
+  QLabel* label = WhiteLabel(this, "LblFileList",
                              "File List:", TwipsRect(120, 660, 1500, 300));
   list_ = new FileListWidget(this);
   list_->setObjectName("ListIn");
@@ -54,10 +56,10 @@ void FrmBatchCon2::BuildFileList() {
   connect(list_, &FileListWidget::filesDropped, list_,
           &FileListWidget::AddPaths);
 
-  QPushButton* add =
-      PlaceButton(this, "CmdOpen", "Add File", TwipsRect(6240, 960, 1200, 375));
-  QPushButton* remove = PlaceButton(this, "CmdRemove", "Remove",
-                                    TwipsRect(6240, 1440, 1200, 375));
+  QPushButton* add = WindowButton(this, "CmdOpen", "Add File",
+                                  TwipsRect(6240, 960, 1200, 375));
+  QPushButton* remove = WindowButton(this, "CmdRemove", "Remove",
+                                     TwipsRect(6240, 1440, 1200, 375));
   guard_->Guard(add);
   guard_->Guard(remove);
   connect(add, &QPushButton::clicked, this, &FrmBatchCon2::AddFiles);
@@ -75,7 +77,7 @@ void FrmBatchCon2::BuildOptions() {
   time_label_ = PlaceCheckBox(this, "ChkTime", "Keep Time Label",
                               TwipsRect(3600, 3240, 3360, 300));
 
-  QLabel* label = PlaceLabel(this, "LblWords", "Words to add between files",
+  QLabel* label = WhiteLabel(this, "LblWords", "Words to add between files",
                              TwipsRect(120, 3720, 3000, 300));
   words_ = new QLineEdit(this);
   words_->setObjectName("TxtLine");
@@ -85,18 +87,18 @@ void FrmBatchCon2::BuildOptions() {
 }
 
 void FrmBatchCon2::BuildOutputAndButtons() {
-  QLabel* label = PlaceLabel(this, "LblSavePath", "Out Path",
+  QLabel* label = WhiteLabel(this, "LblSavePath", "Out Path",
                              TwipsRect(120, 4260, 1300, 300));
   save_path_ = new PathLineEdit(this);
   save_path_->setObjectName("TxtSavePath");
   save_path_->setAccessibleName("Out Path");
   save_path_->setGeometry(TwipsRect(1440, 4200, 4680, 375));
   label->setBuddy(save_path_);
-  connect(PlaceButton(this, "CmdSaveBrowse", "Browse",
-                      TwipsRect(6240, 4200, 1200, 375)),
+  connect(WindowButton(this, "CmdSaveBrowse", "Browse",
+                       TwipsRect(6240, 4200, 1200, 375)),
           &QPushButton::clicked, this, &FrmBatchCon2::BrowseOutput);
 
-  PlaceLabel(this, "LblProcess", "Process", TwipsRect(120, 4800, 1300, 300));
+  WhiteLabel(this, "LblProcess", "Process", TwipsRect(120, 4800, 1300, 300));
   progress_ = new QProgressBar(this);
   progress_->setObjectName("ProgressBar1");
   progress_->setAccessibleName("Process");
@@ -105,9 +107,9 @@ void FrmBatchCon2::BuildOutputAndButtons() {
   progress_->setGeometry(TwipsRect(1440, 4770, 6000, 330));
 
   QPushButton* start =
-      PlaceButton(this, "CmdStart", "Start", TwipsRect(1800, 5400, 1455, 495));
+      WindowButton(this, "CmdStart", "Start", TwipsRect(1800, 5400, 1455, 495));
   QPushButton* back =
-      PlaceButton(this, "CmdExit", "Back", TwipsRect(4320, 5400, 1455, 495));
+      WindowButton(this, "CmdExit", "Back", TwipsRect(4320, 5400, 1455, 495));
   guard_->Guard(start);
   guard_->Guard(back);
   connect(start, &QPushButton::clicked, this, &FrmBatchCon2::Start);

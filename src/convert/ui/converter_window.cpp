@@ -11,6 +11,7 @@
 #include "convert/ui/converter_table.h"
 #include "core/ui/path_line_edit.h"
 #include "core/ui/qt_text.h"
+#include "core/ui/window_controls.h"
 #include "core/work_files.h"
 
 namespace corvane {
@@ -27,23 +28,6 @@ constexpr int kLastLineBoxWidth = 615;
 constexpr int kButtonLefts[] = {1560, 3240, 4920};
 constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 495;
-
-QLabel* WhiteLabel(QWidget* parent, const char* name, const QString& text) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setFont(LabelFont());
-  label->setStyleSheet("color: white; background: transparent;");
-  return label;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption,
-                    const QRect& geometry) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setGeometry(geometry);
-  button->setAutoDefault(false);
-  return button;
-}
 
 }  // namespace
 
@@ -79,8 +63,8 @@ void ConverterWindow::BuildPathRows(int first_row_top) {
   input_->setObjectName("Text1");
   input_->setGeometry(
       TwipsRect(kBoxLeft, first_row_top, kBoxWidth, kRowHeight));
-  Button(this, "CmdFile1", "Browse...",
-         TwipsRect(kBrowseLeft, first_row_top, kBrowseWidth, kRowHeight));
+  WindowButton(this, "CmdFile1", "Browse...",
+               TwipsRect(kBrowseLeft, first_row_top, kBrowseWidth, kRowHeight));
 
   WhiteLabel(this, "Label2", row_.output_label)
       ->setGeometry(TwipsRect(kLabelLeft, output_top + 60, 1215, 255));
@@ -89,8 +73,8 @@ void ConverterWindow::BuildPathRows(int first_row_top) {
   // Only the input box takes dropped files.
   output_->setAcceptDrops(false);
   output_->setGeometry(TwipsRect(kBoxLeft, output_top, kBoxWidth, kRowHeight));
-  Button(this, "CmdFile2", "Browse...",
-         TwipsRect(kBrowseLeft, output_top, kBrowseWidth, kRowHeight));
+  WindowButton(this, "CmdFile2", "Browse...",
+               TwipsRect(kBrowseLeft, output_top, kBrowseWidth, kRowHeight));
 
   connect(input_, &QLineEdit::textChanged, this,
           &ConverterWindow::DeriveOutputPath);
@@ -161,9 +145,9 @@ void ConverterWindow::BuildButtons(int top) {
   const char* captions[] = {"Start", "Help", "Back"};
   QPushButton* buttons[3];
   for (int i = 0; i < 3; ++i) {
-    buttons[i] =
-        Button(this, names[i], captions[i],
-               TwipsRect(kButtonLefts[i], top, kButtonWidth, kButtonHeight));
+    buttons[i] = WindowButton(
+        this, names[i], captions[i],
+        TwipsRect(kButtonLefts[i], top, kButtonWidth, kButtonHeight));
   }
   connect(buttons[0], &QPushButton::clicked, this, &ConverterWindow::Start);
   connect(buttons[1], &QPushButton::clicked, this, [this] {

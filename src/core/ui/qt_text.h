@@ -2,20 +2,18 @@
 #define CORVANE_CORE_UI_QT_TEXT_H_
 
 #include <QString>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace corvane {
 
-// Text between the windows (QString) and the logic (one char32_t per
-// character).
-inline QString ToQString(std::u32string_view text) {
-  return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-inline std::u32string ToText(const QString& text) {
-  return text.toStdU32String();
-}
+// Text between the windows' QString and the logic's one-character-per-
+// element strings.
+QString ToQString(std::u32string_view text);
+std::u32string ToText(const QString& text);
+// A path chosen in a dialog, in the code page of the program's files.
+std::filesystem::path ToPath(const QString& path);
 
 }  // namespace corvane
 

@@ -7,17 +7,17 @@
 
 namespace corvane {
 
-QFont LabelFont() {
-  QFont font("Times New Roman");
-  font.setStyleHint(QFont::Serif);
-  font.setPointSizeF(10.5);
+QFont NamedFont(const QString& family, QFont::StyleHint kind, qreal points) {
+  QFont font(family);
+  font.setStyleHint(kind);
+  font.setPointSizeF(points);
   return font;
 }
 
+QFont LabelFont() { return NamedFont("Times New Roman", QFont::Serif, 10.5); }
+
 QFont TitleFont() {
-  QFont font("Tahoma");
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(15.75);
+  QFont font = NamedFont("Tahoma", QFont::SansSerif, 15.75);
   font.setBold(true);
   return font;
 }

@@ -15,6 +15,10 @@ inline QRect TwipsRect(int left, int top, int width, int height) {
   return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
 }
 
+// The font of that family at that size, or the closest of the kind the
+// system has.
+QFont NamedFont(const QString& family, QFont::StyleHint kind, qreal points);
+
 // The fonts of the tool windows: labels in Times New Roman 10.5 pt, titles
 // in Tahoma 15.75 pt (or the closest the system has).
 QFont LabelFont();

@@ -3,15 +3,16 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <algorithm>
 
 #include "core/errors.h"
+#include "core/ui/qt_text.h"
+#include "core/ui/window_controls.h"
 #include "core/work_files.h"
 #include "maker/lrc_maker_files.h"
 #include "maker/lyrics_list.h"
 #include "maker/maker_files.h"
 #include "maker/ui/frm_lrc_3.h"
-#include "maker/ui/maker_widgets.h"
+#include "maker/ui/maker_windows.h"
 #include "player/ui/lyric_font.h"
 
 namespace corvane {
@@ -47,8 +48,8 @@ FrmLrc_2::~FrmLrc_2() = default;
 
 QPushButton* FrmLrc_2::Button(const char* name, const char* caption, int left,
                               int top, int width, void (FrmLrc_2::*action)()) {
-  QPushButton* button =
-      MakerButton(this, name, caption, TwipsRect(left, top, width, kRowHeight));
+  QPushButton* button = WindowButton(this, name, caption,
+                                     TwipsRect(left, top, width, kRowHeight));
   connect(button, &QPushButton::clicked, this, action);
   return button;
 }
@@ -58,10 +59,10 @@ void FrmLrc_2::BuildControls() {
   Button("CmdAdd", "Add line", 1440, 180, 1215, &FrmLrc_2::AddLine);
   Button("CmdDelete", "Delete Next line", 2760, 180, 1695,
          &FrmLrc_2::DeleteNextLine);
-  MakerLabel(this, "LblPos", "Current Pos.:", TwipsRect(5040, 240, 1455, 375))
+  WhiteLabel(this, "LblPos", "Current Pos.:", TwipsRect(5040, 240, 1455, 375))
       ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   now_ =
-      MakerLabel(this, "LblNow", "00:00.00", TwipsRect(6600, 240, 1455, 375));
+      WhiteLabel(this, "LblNow", "00:00.00", TwipsRect(6600, 240, 1455, 375));
   now_->setAccessibleName("Current Pos.:");
 
   labels_ = std::make_unique<LyricLabels>(
@@ -143,11 +144,7 @@ void FrmLrc_2::Forward() {
 }
 
 void FrmLrc_2::Backward() {
-  // The player reports a new position only once it has sought, so the
-  // timing takes the position asked for. Before the start is the start.
-  const double position = std::max(0.0, player_->CurrentPosition() - 5);
-  player_->SetCurrentPosition(position);
-  timing_.JumpBack(position);
+  JumpBack5s(*player_, timing_);
   labels_->Show(timing_.labels());
 }
 
@@ -179,38 +176,21 @@ void FrmLrc_2::AllLinesFinished() {
 
 void FrmLrc_2::AddLine() {
   Pause();
-  if (!timing_.CanInsert()) {
-    services_.dialogs->ShowMessage(
-        this, QString::fromUtf8(LrcListStep().too_many_message),
-        MessageIcon::kWarning);
-    return;
-  }
-  const std::optional<QString> answer = services_.dialogs->AskText(
-      this,
+  const AddLineTexts texts{
+      QString::fromUtf8(LrcListStep().too_many_message),
       QString::fromUtf8("PleaseInput the line to be added.\nIf you want to "
                         "add a space line, pleaseInput “<BR>”"),
-      "PleaseInput lyrics", QString());
-  if (!answer) return;
-  std::optional<std::u32string> line = LineToInsert(ToText(*answer));
-  if (!line) return;
-  timing_.Insert(std::move(*line));
-  labels_->Show(timing_.labels());
+      "PleaseInput lyrics"};
+  if (AskToInsertLine(this, *services_.dialogs, timing_, texts)) {
+    labels_->Show(timing_.labels());
+  }
 }
 
 void FrmLrc_2::DeleteNextLine() {
   Pause();
-  if (!timing_.CanDeleteNext()) {
-    services_.dialogs->ShowMessage(this, "Can't delete next line!",
-                                   MessageIcon::kWarning);
-    return;
+  if (AskToDeleteNextLine(this, *services_.dialogs, timing_)) {
+    labels_->Show(timing_.labels());
   }
-  if (!services_.dialogs->AskYesNo(
-          this, "Are you sure to delete next line?\n" +
-                    ToQString(timing_.lines().Text(timing_.cur_line() + 1)))) {
-    return;
-  }
-  timing_.DeleteNext();
-  labels_->Show(timing_.labels());
 }
 
 void FrmLrc_2::ChooseFont() { labels_->ChooseFont(*services_.dialogs, this); }
@@ -244,15 +224,9 @@ void FrmLrc_2::ClockTick() {
 }
 
 void FrmLrc_2::closeEvent(QCloseEvent* event) {
-  if (!handed_on_) {
-    const bool was_playing = player_->IsPlaying();
-    player_->Pause();
-    if (!services_.dialogs->AskYesNo(this, kLoseWorkQuestion)) {
-      // Only what was playing plays on.
-      if (was_playing) player_->Play();
-      event->ignore();
-      return;
-    }
+  if (!handed_on_ && !LetTimingGo(this, *services_.dialogs, *player_)) {
+    event->ignore();
+    return;
   }
   clock_->Stop();
   player_->Stop();

@@ -6,10 +6,12 @@
 #include <QPushButton>
 
 #include "core/errors.h"
+#include "core/ui/qt_text.h"
+#include "core/ui/window_controls.h"
 #include "core/work_files.h"
 #include "maker/lrc_maker_files.h"
 #include "maker/maker_files.h"
-#include "maker/ui/maker_widgets.h"
+#include "maker/ui/maker_windows.h"
 
 namespace corvane {
 namespace {
@@ -34,7 +36,7 @@ FrmLrc_3::FrmLrc_3(const ToolServices& services) : services_(services) {
 }
 
 void FrmLrc_3::BuildControls() {
-  MakerLabel(this, "LblTip", "Step 3  OtherInformation (optional)",
+  WhiteLabel(this, "LblTip", "Step 3  OtherInformation (optional)",
              TwipsRect(240, 240, 5640, 375));
   const struct {
     const char* label_name;
@@ -47,7 +49,7 @@ void FrmLrc_3::BuildControls() {
   };
   for (int i = 0; i < 5; ++i) {
     const int top = kRowTop + i * kRowStep;
-    QLabel* label = MakerLabel(this, rows[i].label_name, rows[i].label,
+    QLabel* label = WhiteLabel(this, rows[i].label_name, rows[i].label,
                                TwipsRect(240, top + 30, 1215, 315));
     auto* box = new QLineEdit(this);
     box->setObjectName(rows[i].box_name);
@@ -59,9 +61,9 @@ void FrmLrc_3::BuildControls() {
   // The offset box is short, with its unit and what its sign means.
   const int offset_top = kRowTop + 4 * kRowStep;
   boxes_[4]->setGeometry(TwipsRect(kBoxLeft, offset_top, 1095, 375));
-  MakerLabel(this, "LblMs", "ms", TwipsRect(2760, offset_top + 30, 375, 315));
+  WhiteLabel(this, "LblMs", "ms", TwipsRect(2760, offset_top + 30, 375, 315));
   QLabel* note =
-      MakerLabel(this, "LblOffsetNote",
+      WhiteLabel(this, "LblOffsetNote",
                  "positive number means advance, negative number means delay",
                  TwipsRect(3240, offset_top - 120, 2760, 615));
   QFont small = note->font();
@@ -70,10 +72,10 @@ void FrmLrc_3::BuildControls() {
   note->setWordWrap(true);
 
   connect(
-      MakerButton(this, "CmdClear", "Clear", TwipsRect(1560, 3600, 1335, 495)),
+      WindowButton(this, "CmdClear", "Clear", TwipsRect(1560, 3600, 1335, 495)),
       &QPushButton::clicked, this, &FrmLrc_3::Clear);
-  connect(MakerButton(this, "CmdFinish", "Finish",
-                      TwipsRect(3240, 3600, 1335, 495)),
+  connect(WindowButton(this, "CmdFinish", "Finish",
+                       TwipsRect(3240, 3600, 1335, 495)),
           &QPushButton::clicked, this, &FrmLrc_3::Finish);
 }
 

@@ -3,15 +3,16 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <algorithm>
 
 #include "core/errors.h"
+#include "core/ui/qt_text.h"
+#include "core/ui/window_controls.h"
 #include "core/work_files.h"
 #include "maker/lyrics_list.h"
 #include "maker/maker_files.h"
 #include "maker/srt_maker_files.h"
 #include "maker/ui/held_keys.h"
-#include "maker/ui/maker_widgets.h"
+#include "maker/ui/maker_windows.h"
 #include "maker/ui/player_panel.h"
 #include "player/ui/frm_lrc_show_resize.h"
 
@@ -22,13 +23,6 @@ constexpr char kZeroClock[] = "00:00:00.000";
 constexpr int kTopRow = 120;
 constexpr int kBottomRow = 4440;
 constexpr int kRowHeight = 495;
-
-QFont SubtitleFont() {
-  QFont font(QString::fromUtf8("黑体"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSize(18);
-  return font;
-}
 
 }  // namespace
 
@@ -59,8 +53,8 @@ FrmSrt_2::~FrmSrt_2() = default;
 QPushButton* FrmSrt_2::Button(const char* name, const QString& caption,
                               int left, int top, int width,
                               void (FrmSrt_2::*action)()) {
-  QPushButton* button =
-      MakerButton(this, name, caption, TwipsRect(left, top, width, kRowHeight));
+  QPushButton* button = WindowButton(this, name, caption,
+                                     TwipsRect(left, top, width, kRowHeight));
   connect(button, &QPushButton::clicked, this, action);
   return button;
 }
@@ -82,14 +76,12 @@ void FrmSrt_2::BuildControls() {
   now_->setAccessibleName("Position:");
 
   labels_ = std::make_unique<LyricLabels>(
-      this, SubtitleFont(), TwipsRect(3840, 840, 6375, 855), Twips(1035));
+      this, NamedFont(QString::fromUtf8("黑体"), QFont::SansSerif, 18),
+      TwipsRect(3840, 840, 6375, 855), Twips(1035));
   labels_->SetColours(Qt::lightGray, Qt::lightGray, Qt::lightGray);
   auto* arrow = new QLabel("->", this);
   arrow->setObjectName("LblArrow");
-  QFont arrow_font("Arial");
-  arrow_font.setStyleHint(QFont::SansSerif);
-  arrow_font.setPointSize(18);
-  arrow->setFont(arrow_font);
+  arrow->setFont(NamedFont("Arial", QFont::SansSerif, 18));
   arrow->setStyleSheet("color: red;");
   arrow->setGeometry(TwipsRect(3420, 1875, 420, 855));
 
@@ -188,11 +180,7 @@ void FrmSrt_2::Forward() {
 }
 
 void FrmSrt_2::Backward() {
-  // The player reports a new position only once it has sought, so the
-  // timing takes the position asked for. Before the start is the start.
-  const double position = std::max(0.0, player_->CurrentPosition() - 5);
-  player_->SetCurrentPosition(position);
-  timing_.JumpBack(position);
+  JumpBack5s(*player_, timing_);
   ShowLines();
   line_start_->setEnabled(true);
   line_finish_->setEnabled(false);
@@ -262,38 +250,17 @@ void FrmSrt_2::ClockTick() {
 
 void FrmSrt_2::AddLine() {
   Pause();
-  if (!timing_.CanInsert()) {
-    services_.dialogs->ShowMessage(
-        this, QString::fromUtf8(SrtListStep().too_many_message),
-        MessageIcon::kWarning);
-    return;
-  }
-  const std::optional<QString> answer = services_.dialogs->AskText(
-      this,
+  const AddLineTexts texts{
+      QString::fromUtf8(SrtListStep().too_many_message),
       "Please input the line to be added\nif you want to add a space line, "
       "type in '<BR>'",
-      "Please input the subtitle", QString());
-  if (!answer) return;
-  std::optional<std::u32string> line = LineToInsert(ToText(*answer));
-  if (!line) return;
-  timing_.Insert(std::move(*line));
-  ShowLines();
+      "Please input the subtitle"};
+  if (AskToInsertLine(this, *services_.dialogs, timing_, texts)) ShowLines();
 }
 
 void FrmSrt_2::DeleteNextLine() {
   Pause();
-  if (!timing_.CanDeleteNext()) {
-    services_.dialogs->ShowMessage(this, "Can't delete next line!",
-                                   MessageIcon::kWarning);
-    return;
-  }
-  if (!services_.dialogs->AskYesNo(
-          this, "Are you sure to delete next line?\n" +
-                    ToQString(timing_.lines().Text(timing_.cur_line() + 1)))) {
-    return;
-  }
-  timing_.DeleteNext();
-  ShowLines();
+  if (AskToDeleteNextLine(this, *services_.dialogs, timing_)) ShowLines();
 }
 
 void FrmSrt_2::ChooseFont() { labels_->ChooseFont(*services_.dialogs, this); }
@@ -326,14 +293,9 @@ void FrmSrt_2::Finish() {
 void FrmSrt_2::resizeEvent(QResizeEvent*) { FrmLrcShow_Resize(this); }
 
 void FrmSrt_2::closeEvent(QCloseEvent* event) {
-  if (!finished_) {
-    const bool was_playing = player_->IsPlaying();
-    player_->Pause();
-    if (!services_.dialogs->AskYesNo(this, kLoseWorkQuestion)) {
-      if (was_playing) player_->Play();
-      event->ignore();
-      return;
-    }
+  if (!finished_ && !LetTimingGo(this, *services_.dialogs, *player_)) {
+    event->ignore();
+    return;
   }
   player_->Stop();
   event->accept();

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "maker/ui/maker_widgets.h"
+#include "core/ui/qt_text.h"
 #include "player/ui/lyric_font.h"
 
 namespace corvane {
@@ -14,18 +14,8 @@ constexpr char kLyricBackground[] = "#4f6382";
 }  // namespace
 
 LyricLabels::LyricLabels(QWidget* window, const QFont& font, const QRect& first,
-                         int spacing) {
-  const char* names[] = {"Label1", "Label2", "Label3"};
-  for (int i = 0; i < 3; ++i) {
-    auto* label = new QLabel(window);
-    label->setObjectName(names[i]);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setGeometry(first.translated(0, i * spacing));
-    labels_[i] = label;
-  }
-}
+                         int spacing)
+    : labels_(MakeLyricLabels(window, font, first, spacing)) {}
 
 void LyricLabels::Show(const LineTriple& lines) {
   labels_[0]->setText(ToQString(lines.previous));

@@ -7,12 +7,13 @@
 #include <QPushButton>
 
 #include "core/errors.h"
+#include "core/ui/qt_text.h"
+#include "core/ui/window_controls.h"
 #include "core/work_files.h"
 #include "maker/maker_files.h"
 #include "maker/ui/frm_lrc_2.h"
 #include "maker/ui/frm_srt_2.h"
 #include "maker/ui/maker_player.h"
-#include "maker/ui/maker_widgets.h"
 
 namespace corvane {
 namespace {
@@ -35,7 +36,7 @@ LyricsListWindow::LyricsListWindow(const ListStep& step, NextStep next,
 }
 
 void LyricsListWindow::BuildControls() {
-  MakerLabel(this, "LblTip",
+  WhiteLabel(this, "LblTip",
              "Step 1 PleaseInput lyrics below (INPUT AS THE ORDER THEY SHOW)",
              TwipsRect(240, 120, 7520, 615))
       ->setWordWrap(true);
@@ -43,13 +44,10 @@ void LyricsListWindow::BuildControls() {
   text_ = new QLineEdit(this);
   text_->setObjectName("TxtLrc");
   text_->setAccessibleName("Line to add");
-  QFont typed("Times New Roman");
-  typed.setStyleHint(QFont::Serif);
-  typed.setPointSize(12);
-  text_->setFont(typed);
+  text_->setFont(NamedFont("Times New Roman", QFont::Serif, 12));
   text_->setGeometry(TwipsRect(240, 840, 5655, 420));
-  auto* add = MakerButton(this, "CmdAdd", QString::fromUtf8(step_.add_caption),
-                          TwipsRect(6120, 840, 1455, 420));
+  auto* add = WindowButton(this, "CmdAdd", QString::fromUtf8(step_.add_caption),
+                           TwipsRect(6120, 840, 1455, 420));
 
   lines_ = new QListWidget(this);
   lines_->setObjectName("ListLrc");
@@ -79,7 +77,7 @@ void LyricsListWindow::BuildControls() {
   };
   for (const auto& button : buttons) {
     QPushButton* made =
-        MakerButton(this, button.name, button.caption, button.place);
+        WindowButton(this, button.name, button.caption, button.place);
     if (button.action) {
       connect(made, &QPushButton::clicked, this, button.action);
     } else {

@@ -11,6 +11,7 @@
 #include "core/errors.h"
 #include "core/text_codec.h"
 #include "core/ui/qt_text.h"
+#include "core/ui/window_controls.h"
 #include "core/ui/window_look.h"
 #include "core/work_files.h"
 #include "player/show_lyrics.h"
@@ -37,7 +38,8 @@ constexpr char kInvalidAudioOnPlay[] = "Invalid Audio File";
 constexpr int kClientWidth = 9450;
 constexpr int kClientHeight = 4755;
 constexpr int kLyricLeft = 757;
-constexpr int kLyricTops[] = {720, 1680, 2640};
+constexpr int kLyricTop = 720;
+constexpr int kLyricSpacing = 960;
 constexpr int kLyricWidth = 7935;
 constexpr int kLyricHeight = 855;
 constexpr int kButtonWidth = 1095;
@@ -122,17 +124,10 @@ FrmLrcShow::FrmLrcShow(const ToolServices& services, PlaybackTime time)
 FrmLrcShow::~FrmLrcShow() = default;
 
 void FrmLrcShow::BuildLabels() {
-  const char* names[] = {"Label1", "Label2", "Label3"};
-  for (int i = 0; i < 3; ++i) {
-    auto* label = new QLabel(this);
-    label->setObjectName(names[i]);
-    label->setFont(LyricFont());
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setGeometry(
-        TwipsRect(kLyricLeft, kLyricTops[i], kLyricWidth, kLyricHeight));
-    lyric_labels_[i] = label;
-  }
+  lyric_labels_ = MakeLyricLabels(
+      this, LyricFont(),
+      TwipsRect(kLyricLeft, kLyricTop, kLyricWidth, kLyricHeight),
+      Twips(kLyricSpacing));
   SetColour(lyric_labels_[0], Qt::lightGray);  // silver
   SetColour(lyric_labels_[2], Qt::lightGray);
 
@@ -156,15 +151,13 @@ void FrmLrcShow::BuildLabels() {
   credits->setGeometry(TwipsRect(0, 4380, kClientWidth, 255));
 }
 
+template <typename Handler>
 QPushButton* FrmLrcShow::AddButton(const char* name, const char* caption,
-                                   int left, int top,
-                                   void (FrmLrcShow::*handler)()) {
+                                   int left, int top, Handler handler) {
   const int height =
       top == kTopButtonsTop ? kTopButtonHeight : kBottomButtonHeight;
-  auto* button = new QPushButton(caption, this);
-  button->setObjectName(name);
-  button->setGeometry(TwipsRect(left, top, kButtonWidth, height));
-  button->setAutoDefault(false);
+  QPushButton* button = WindowButton(
+      this, name, caption, TwipsRect(left, top, kButtonWidth, height));
   connect(button, &QPushButton::clicked, this, handler);
   return button;
 }
@@ -173,9 +166,9 @@ void FrmLrcShow::BuildButtons() {
   AddButton("CmdGoto", "Go To...", ButtonLeft(0), kTopButtonsTop,
             &FrmLrcShow::GoTo);
   AddButton("CmdForward1", "Forward 1s", ButtonLeft(1), kTopButtonsTop,
-            &FrmLrcShow::Forward1s);
+            [this] { SeekBy(1); });
   AddButton("CmdBackward1", "Backward 1s", ButtonLeft(2), kTopButtonsTop,
-            &FrmLrcShow::Backward1s);
+            [this] { SeekBy(-1); });
 
   const int top = kBottomButtonsTop;
   open_lyrics_ = AddButton("CmdOpenLrc", "Open Lyrics", ButtonLeft(0), top,
@@ -189,9 +182,9 @@ void FrmLrcShow::BuildButtons() {
       AddButton("CmdPause", "Pause", ButtonLeft(3), top, &FrmLrcShow::Pause);
   stop_ = AddButton("CmdStop", "Stop", ButtonLeft(4), top, &FrmLrcShow::Stop);
   forward_5s_ = AddButton("CmdForward5", "Forward 5s", ButtonLeft(5), top,
-                          &FrmLrcShow::Forward5s);
+                          [this] { SeekBy(5); });
   backward_5s_ = AddButton("CmdBackward5", "Backward 5s", ButtonLeft(6), top,
-                           &FrmLrcShow::Backward5s);
+                           [this] { SeekBy(-5); });
   AddButton("CmdExit", "Back", ButtonLeft(7), top, &FrmLrcShow::Back);
 }
 
@@ -202,8 +195,7 @@ void FrmLrcShow::OpenLyrics() {
   open_lyrics_->hide();
   try {
     const RunFolder run_folder(services_.program_folder);
-    show_.LoadLyrics(
-        LoadShowLyrics(ToNativePath(file.toStdU32String()), run_folder.path()));
+    show_.LoadLyrics(LoadShowLyrics(ToPath(file), run_folder.path()));
   } catch (const Failure&) {
     Fail(ToUtf8(kInvalidLrcMessage).c_str());
     return;
@@ -244,23 +236,8 @@ void FrmLrcShow::Stop() {
   Render();
 }
 
-void FrmLrcShow::Forward1s() {
-  show_.Seek(1);
-  Render();
-}
-
-void FrmLrcShow::Backward1s() {
-  show_.Seek(-1);
-  Render();
-}
-
-void FrmLrcShow::Forward5s() {
-  show_.Seek(5);
-  Render();
-}
-
-void FrmLrcShow::Backward5s() {
-  show_.Seek(-5);
+void FrmLrcShow::SeekBy(double step) {
+  show_.Seek(step);
   Render();
 }
 

@@ -42,18 +42,17 @@ class FrmLrcShow : public QWidget {
 
   void BuildLabels();
   void BuildButtons();
+  template <typename Handler>
   QPushButton* AddButton(const char* name, const char* caption, int left,
-                         int top, void (FrmLrcShow::*handler)());
+                         int top, Handler handler);
 
   void OpenLyrics();
   void OpenAudio();
   void Start();
   void Pause();
   void Stop();
-  void Forward1s();
-  void Backward1s();
-  void Forward5s();
-  void Backward5s();
+  // Forward (step > 0) or backward (step < 0) by the step in seconds.
+  void SeekBy(double step);
   void GoTo();
   void ChooseFont();
   void Back();

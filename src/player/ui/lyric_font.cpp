@@ -3,14 +3,26 @@
 #include <QLabel>
 
 #include "core/ui/dialog_seam.h"
+#include "core/ui/window_look.h"
 
 namespace corvane {
 
-QFont LyricFont() {
-  QFont font("Tahoma");
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSize(18);
-  return font;
+QFont LyricFont() { return NamedFont("Tahoma", QFont::SansSerif, 18); }
+
+std::array<QLabel*, 3> MakeLyricLabels(QWidget* window, const QFont& font,
+                                       const QRect& first, int spacing) {
+  const char* names[] = {"Label1", "Label2", "Label3"};
+  std::array<QLabel*, 3> labels{};
+  for (int i = 0; i < 3; ++i) {
+    auto* label = new QLabel(window);
+    label->setObjectName(names[i]);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setGeometry(first.translated(0, i * spacing));
+    labels[i] = label;
+  }
+  return labels;
 }
 
 void ChooseLyricFont(DialogSeam& dialogs, QWidget* owner,

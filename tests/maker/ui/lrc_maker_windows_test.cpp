@@ -1,5 +1,3 @@
-#include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -7,10 +5,7 @@
 
 #include "maker/ui/frm_lrc_2.h"
 #include "maker/ui/frm_lrc_3.h"
-#include "support/manual_time.h"
-#include "support/temp_folder.h"
-#include "support/ui/scripted_dialogs.h"
-#include "support/ui/scripted_player.h"
+#include "support/ui/maker_window_fixture.h"
 #include "support/ui/wav_writer.h"
 
 namespace corvane {
@@ -19,39 +14,15 @@ namespace {
 constexpr char kLoseQuestion[] =
     "If you exit now, all theInformation will be lost!\rAre you sure?";
 
-QWidget* TopLevel(const QString& name) {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == name && !window->isHidden()) return window;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
-class LrcMakerWindowsTest : public QObject {
+class LrcMakerWindowsTest : public testing::MakerWindowFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<testing::TempFolder> folder_;
-  std::unique_ptr<testing::ScriptedDialogs> dialogs_;
-  std::unique_ptr<testing::ManualTime> time_;
-  testing::ScriptedPlayer* player_ = nullptr;  // owned by the window
-
-  ToolServices Services() {
-    return {dialogs_.get(), nullptr, {}, folder_->path()};
-  }
-  QString Path(std::string_view name) {
-    return QString::fromStdString((*folder_ / name).string());
-  }
   // Step 2 over the list step 1 handed on, with a scripted player.
   QPointer<QWidget> OpenStep2(std::string_view list) {
-    testing::WriteBytes(*folder_ / "makelrc.tmp", list);
-    auto player = std::make_unique<testing::ScriptedPlayer>();
-    player_ = player.get();
-    QPointer<QWidget> window =
-        new FrmLrc_2(Services(), std::move(player), time_->Time().tickers);
-    window->show();
-    return window;
+    return OpenTimingWindow<FrmLrc_2>("makelrc.tmp", list);
   }
   // Step 2 with an audio file open.
   QPointer<QWidget> OpenStep2WithAudio(std::string_view list) {
@@ -59,21 +30,6 @@ class LrcMakerWindowsTest : public QObject {
     dialogs_->file_answers << "/a/song.wav";
     Click(window, "CmdOpen");
     return window;
-  }
-  static QPushButton* Button(QWidget* window, const char* name) {
-    return window->findChild<QPushButton*>(name);
-  }
-  static void Click(QWidget* window, const char* name) {
-    QPushButton* button = Button(window, name);
-    QVERIFY2(button && button->isVisible() && button->isEnabled(), name);
-    QTest::mouseClick(button, Qt::LeftButton);
-  }
-  static QString Text(QWidget* window, const char* label) {
-    return window->findChild<QLabel*>(label)->text();
-  }
-  static QStringList Labels(QWidget* window) {
-    return {Text(window, "Label1"), Text(window, "Label2"),
-            Text(window, "Label3")};
   }
   // One tick of the clock at the player's position.
   void TickAt(double position) {
@@ -84,20 +40,8 @@ class LrcMakerWindowsTest : public QObject {
     TickAt(position);
     Click(window, "CmdNextLine");
   }
-  std::string File(std::string_view name) {
-    return testing::ReadBytes(*folder_ / name);
-  }
 
  private slots:
-  void init() {
-    folder_ = std::make_unique<testing::TempFolder>();
-    dialogs_ = std::make_unique<testing::ScriptedDialogs>();
-    time_ = std::make_unique<testing::ManualTime>();
-  }
-  void cleanup() {
-    for (QWidget* window : QApplication::topLevelWidgets()) delete window;
-  }
-
   void loadsTheHandedOnListAndWaitsForAudio() {
     QPointer<QWidget> w = OpenStep2("\r\nOne\r\n\r\n\r\nTwo\r\n");
     QCOMPARE(w->windowTitle(), QString("LRC Maker - Step 2"));

@@ -10,42 +10,20 @@
 
 #include "app/ui/frmmain.h"
 #include "app/ui/tool_table.h"
-#include "support/temp_folder.h"
-#include "support/ui/scripted_dialogs.h"
+#include "support/ui/maker_window_fixture.h"
 
 namespace corvane {
-namespace {
 
-QWidget* TopLevel(const QString& name) {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == name && !window->isHidden()) return window;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
-class LyricsListWindowTest : public QObject {
+class LyricsListWindowTest : public testing::MakerWindowFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<testing::TempFolder> folder_;
-  std::unique_ptr<testing::ScriptedDialogs> dialogs_;
-
-  ToolServices Services() {
-    return {dialogs_.get(), nullptr, {}, folder_->path()};
-  }
   QPointer<QWidget> Open(const char* maker) {
     QPointer<QWidget> window = QString(maker) == "lrc"
                                    ? MakeLrcMaker(Services())
                                    : MakeSrtMaker(Services());
     window->show();
     return window;
-  }
-  static void Click(QWidget* window, const char* name) {
-    QPushButton* button = window->findChild<QPushButton*>(name);
-    QVERIFY2(button, name);
-    QTest::mouseClick(button, Qt::LeftButton);
   }
   static void Type(QWidget* window, const QString& line) {
     auto* box = window->findChild<QLineEdit*>("TxtLrc");
@@ -61,22 +39,11 @@ class LyricsListWindowTest : public QObject {
   static void Select(QWidget* window, int row) {
     window->findChild<QListWidget*>("ListLrc")->setCurrentRow(row);
   }
-  std::string File(std::string_view name) {
-    return testing::ReadBytes(*folder_ / name);
-  }
   bool Exists(std::string_view name) {
     return std::filesystem::exists(*folder_ / name);
   }
 
  private slots:
-  void init() {
-    folder_ = std::make_unique<testing::TempFolder>();
-    dialogs_ = std::make_unique<testing::ScriptedDialogs>();
-  }
-  void cleanup() {
-    for (QWidget* window : QApplication::topLevelWidgets()) delete window;
-  }
-
   void windowsDifferOnlyInTheirData_data() {
     QTest::addColumn<QString>("maker");
     QTest::addColumn<QString>("name");

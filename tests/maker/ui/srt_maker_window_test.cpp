@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
@@ -6,10 +5,7 @@
 #include <QtTest>
 
 #include "maker/ui/frm_srt_2.h"
-#include "support/manual_time.h"
-#include "support/temp_folder.h"
-#include "support/ui/scripted_dialogs.h"
-#include "support/ui/scripted_player.h"
+#include "support/ui/maker_window_fixture.h"
 
 namespace corvane {
 namespace {
@@ -19,50 +15,18 @@ constexpr char kBlack[] = "#000000";
 
 }  // namespace
 
-class SrtMakerWindowTest : public QObject {
+class SrtMakerWindowTest : public testing::MakerWindowFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<testing::TempFolder> folder_;
-  std::unique_ptr<testing::ScriptedDialogs> dialogs_;
-  std::unique_ptr<testing::ManualTime> time_;
-  testing::ScriptedPlayer* player_ = nullptr;  // owned by the window
-
-  ToolServices Services() {
-    return {dialogs_.get(), nullptr, {}, folder_->path()};
-  }
-  QString Path(std::string_view name) {
-    return QString::fromStdString((*folder_ / name).string());
-  }
   QPointer<QWidget> OpenStep2(std::string_view list) {
-    testing::WriteBytes(*folder_ / "makesrt.tmp", list);
-    auto player = std::make_unique<testing::ScriptedPlayer>();
-    player_ = player.get();
-    QPointer<QWidget> window =
-        new FrmSrt_2(Services(), std::move(player), time_->Time().tickers);
-    window->show();
-    return window;
+    return OpenTimingWindow<FrmSrt_2>("makesrt.tmp", list);
   }
   QPointer<QWidget> OpenStep2WithMedia(std::string_view list) {
     QPointer<QWidget> window = OpenStep2(list);
     dialogs_->file_answers << "/a/film.mp4";
     Click(window, "CmdOpen");
     return window;
-  }
-  static QPushButton* Button(QWidget* window, const char* name) {
-    return window->findChild<QPushButton*>(name);
-  }
-  static void Click(QWidget* window, const char* name) {
-    QPushButton* button = Button(window, name);
-    QVERIFY2(button && button->isVisible() && button->isEnabled(), name);
-    QTest::mouseClick(button, Qt::LeftButton);
-  }
-  static QLabel* Label(QWidget* window, const char* name) {
-    return window->findChild<QLabel*>(name);
-  }
-  static QStringList Labels(QWidget* window) {
-    return {Label(window, "Label1")->text(), Label(window, "Label2")->text(),
-            Label(window, "Label3")->text()};
   }
   static bool CurrentIs(QWidget* window, const char* colour) {
     return Label(window, "Label2")->styleSheet().contains(colour);
@@ -84,20 +48,8 @@ class SrtMakerWindowTest : public QObject {
     ClockAt(end);
     Press(window, Qt::Key_F10);
   }
-  std::string File(std::string_view name) {
-    return testing::ReadBytes(*folder_ / name);
-  }
 
  private slots:
-  void init() {
-    folder_ = std::make_unique<testing::TempFolder>();
-    dialogs_ = std::make_unique<testing::ScriptedDialogs>();
-    time_ = std::make_unique<testing::ManualTime>();
-  }
-  void cleanup() {
-    for (QWidget* window : QApplication::topLevelWidgets()) delete window;
-  }
-
   void loadsTheListAndWaitsForMedia() {
     QPointer<QWidget> w = OpenStep2("a\r\nb\r\nc\r\n");
     QCOMPARE(w->windowTitle(), QString::fromUtf8("SRT制作 - Step 2"));

@@ -1,5 +1,5 @@
-#ifndef CORVANE_MAKER_POSITION_CLOCK_H_
-#define CORVANE_MAKER_POSITION_CLOCK_H_
+#ifndef CORVANE_PLAYER_POSITION_CLOCK_H_
+#define CORVANE_PLAYER_POSITION_CLOCK_H_
 
 #include <compare>
 #include <string>
@@ -9,7 +9,8 @@ namespace corvane {
 // The player's "no position": the clocks then show zeros.
 inline constexpr double kNoPosition = -1;
 
-// A player position as the LRC Maker counts it.
+// A player position in minutes, seconds and hundredths, as the LRC clocks
+// show it.
 struct LrcClockTime {
   long long minutes = 0;  // not carried into hours
   long long seconds = 0;
@@ -18,7 +19,8 @@ struct LrcClockTime {
   auto operator<=>(const LrcClockTime&) const = default;
 };
 
-// A player position as the SRT Maker counts it.
+// A player position in hours, minutes, seconds and milliseconds, as the SRT
+// clock shows it.
 struct SrtClockTime {
   long long hours = 0;
   long long minutes = 0;
@@ -37,6 +39,10 @@ std::u32string LrcClockText(const LrcClockTime& time);
 // milliseconds.
 std::u32string SrtClockText(const SrtClockTime& time, char32_t separator);
 
+// LrcClockText of the position. A negative position, such as kNoPosition,
+// shows as "00:00.00".
+std::u32string FormatMinutesPosition(double seconds);
+
 }  // namespace corvane
 
-#endif  // CORVANE_MAKER_POSITION_CLOCK_H_
+#endif  // CORVANE_PLAYER_POSITION_CLOCK_H_

@@ -1,4 +1,4 @@
-#include "maker/position_clock.h"
+#include "player/position_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,19 +1,14 @@
-#include "maker/ui/maker_widgets.h"
+#include "core/ui/window_controls.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/text_codec.h"
 #include "core/ui/window_look.h"
 
 namespace corvane {
 
-std::filesystem::path ToPath(const QString& path) {
-  return ToNativePath(ToText(path));
-}
-
-QPushButton* MakerButton(QWidget* parent, const char* name,
-                         const QString& caption, const QRect& geometry) {
+QPushButton* WindowButton(QWidget* parent, const char* name,
+                          const QString& caption, const QRect& geometry) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setGeometry(geometry);
@@ -21,12 +16,17 @@ QPushButton* MakerButton(QWidget* parent, const char* name,
   return button;
 }
 
-QLabel* MakerLabel(QWidget* parent, const char* name, const QString& text,
-                   const QRect& geometry) {
+QLabel* WhiteLabel(QWidget* parent, const char* name, const QString& text) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setFont(LabelFont());
   label->setStyleSheet("color: white; background: transparent;");
+  return label;
+}
+
+QLabel* WhiteLabel(QWidget* parent, const char* name, const QString& text,
+                   const QRect& geometry) {
+  QLabel* label = WhiteLabel(parent, name, text);
   label->setGeometry(geometry);
   return label;
 }

@@ -1,4 +1,4 @@
-#include "maker/position_clock.h"
+#include "player/position_clock.h"
 
 #include <algorithm>
 
@@ -49,6 +49,11 @@ std::u32string SrtClockText(const SrtClockTime& time, char32_t separator) {
   if (time.milliseconds < 100) milliseconds.insert(milliseconds.begin(), U'0');
   return TwoDigits(time.hours) + U":" + TwoDigits(time.minutes) + U":" +
          TwoDigits(time.seconds) + separator + milliseconds;
+}
+
+std::u32string FormatMinutesPosition(double seconds) {
+  if (!(seconds >= 0)) return LrcClockText({});
+  return LrcClockText(SplitLrcClock(seconds));
 }
 
 }  // namespace corvane
