@@ -11,7 +11,7 @@ namespace corvane {
 namespace {
 
 constexpr std::u32string_view kEmptyListMessage = U"Please select a file!";
-constexpr std::u32string_view kDurationRangeMessage =
+constexpr std::u32string_view kBatchDurationRangeMessage =
     U"PleaseInput a number 0-60";
 constexpr std::u32string_view kInvalidInListMessage =
     U"Finished, but found anInvalid fileIn the list";
@@ -64,7 +64,7 @@ RunResult RunBatch(const BatchMode* mode,
   if (mode == nullptr) return Refused(U"");
   if (mode->last_line == LastLineRead::kOnceWithinRange &&
       !ReadLastLineDuration(at_start.last_line)) {
-    return Refused(kDurationRangeMessage);
+    return Refused(kBatchDurationRangeMessage);
   }
 
   const std::u32string folder = WithTrailingSeparator(output_folder);
