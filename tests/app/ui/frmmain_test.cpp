@@ -139,6 +139,17 @@ class FrmmainTest : public QObject {
     QCOMPARE(main.findChildren<QPushButton*>().size(), 26);
   }
 
+  void EveryToolOfTheProgramOpensAWindow() {
+    Frmmain main(dialogs_.get(), Folder(), ToolTable());
+    int enabled_tools = 0;
+    for (const ToolButtonRow& tool : ToolTable()) {
+      auto* button = main.findChild<QPushButton*>(tool.control_name);
+      QVERIFY2(button != nullptr && button->isEnabled(), tool.control_name);
+      ++enabled_tools;
+    }
+    QCOMPARE(enabled_tools, 22);
+  }
+
   void ToolsWithoutAWindowAreDisabled() {
     std::vector<ToolButtonRow> tools = ToolTable();
     tools[0].factory = nullptr;
