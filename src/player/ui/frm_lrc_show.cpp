@@ -35,15 +35,15 @@ constexpr char kInvalidAudioOnOpen[] = "Invalid Audio File!";
 constexpr char kInvalidAudioOnPlay[] = "Invalid Audio File";
 
 // The designed layout, in twips.
-constexpr int kClientWidth = 9450;
+constexpr int kClientWidth = 10050;
 constexpr int kClientHeight = 4755;
-constexpr int kLyricLeft = 757;
+constexpr int kLyricLeft = 1057;
 constexpr int kLyricTop = 720;
 constexpr int kLyricSpacing = 960;
 constexpr int kLyricWidth = 7935;
 constexpr int kLyricHeight = 855;
-constexpr int kButtonWidth = 1095;
-constexpr int kButtonStep = 1155;
+constexpr int kButtonWidth = 1170;
+constexpr int kButtonStep = 1230;
 constexpr int kFirstButtonLeft = 135;
 constexpr int kTopButtonsTop = 120;
 constexpr int kTopButtonHeight = 375;
@@ -136,12 +136,12 @@ void FrmLrcShow::BuildLabels() {
   caption->setFont(LabelFont());
   SetColour(caption, Qt::white);
   caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  caption->setGeometry(TwipsRect(5760, 180, 1575, 255));
+  caption->setGeometry(TwipsRect(6360, 180, 1575, 255));
   position_ = new QLabel(this);
   position_->setObjectName("LblNow");
   position_->setFont(LabelFont());
   SetColour(position_, Qt::white);
-  position_->setGeometry(TwipsRect(7440, 180, 1575, 255));
+  position_->setGeometry(TwipsRect(8040, 180, 1575, 255));
   position_->setAccessibleName("Current Pos.:");
 
   auto* credits = new QLabel(kCredits, this);

@@ -233,7 +233,7 @@ class FrmLrcShowTest : public QObject {
     const QSize designed = window_->size();
     const QRect label_at = label->geometry();
     const QRect back_at = back->geometry();
-    QCOMPARE(label_at, QRect(757 / 15, 1680 / 15, 7935 / 15, 855 / 15));
+    QCOMPARE(label_at, QRect(1057 / 15, 1680 / 15, 7935 / 15, 855 / 15));
 
     window_->resize(designed * 2);
     QCOMPARE(label->geometry(),
