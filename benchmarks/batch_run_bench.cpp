@@ -4,14 +4,14 @@
 // converter once per file.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "bench_files.h"
 
 #include "batch/batch_run.h"
 #include "core/text_codec.h"
@@ -26,12 +26,7 @@ std::string Lrc(int file) {
   std::string lrc = "[ti:Song " + std::to_string(file) +
                     "]\r\n[ar:Singer]\r\n[al:Album]\r\n[offset:250]\r\n";
   for (int line = 0; line < kLines; ++line) {
-    const int hundredths = 500 + line * 347;
-    char tag[32];
-    std::snprintf(tag, sizeof(tag), "[%02d:%02d.%02d]", hundredths / 6000,
-                  hundredths / 100 % 60, hundredths % 100);
-    lrc += tag + std::string("Line ") + std::to_string(line) +
-           " \xE6\xAD\x8C\xE8\xAF\x8D words\r\n";
+    lrc += bench::LrcTag(500 + line * 347) + bench::LyricText(line) + "\r\n";
   }
   return lrc;
 }
@@ -58,36 +53,25 @@ std::string Srt() {
 class BatchFolder {
  public:
   BatchFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "corvane-bench-XXXXXX")
-            .string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-      throw std::runtime_error("cannot create a temporary folder");
-    }
-    path_ = pattern;
-    std::filesystem::create_directory(path_ / "out");
-    std::filesystem::create_directory(path_ / "work");
+    std::filesystem::create_directory(folder_.path() / "out");
+    std::filesystem::create_directory(folder_.path() / "work");
     const std::string srt = Srt();
     for (int i = 0; i < kFiles; ++i) {
       const std::string name = "song" + std::to_string(i);
-      std::ofstream(path_ / (name + ".lrc"), std::ios::binary) << Lrc(i);
-      std::ofstream(path_ / (name + ".srt"), std::ios::binary) << srt;
-      lrc_inputs_.push_back(FromUtf8((path_ / (name + ".lrc")).string()));
-      srt_inputs_.push_back(FromUtf8((path_ / (name + ".srt")).string()));
+      std::ofstream(folder_.path() / (name + ".lrc"), std::ios::binary) << Lrc(i);
+      std::ofstream(folder_.path() / (name + ".srt"), std::ios::binary) << srt;
+      lrc_inputs_.push_back(FromUtf8((folder_.path() / (name + ".lrc")).string()));
+      srt_inputs_.push_back(FromUtf8((folder_.path() / (name + ".srt")).string()));
     }
   }
-  ~BatchFolder() { std::filesystem::remove_all(path_); }
-  BatchFolder(const BatchFolder&) = delete;
-  BatchFolder& operator=(const BatchFolder&) = delete;
-
   const std::vector<std::u32string>& Inputs(SourceFormat source) const {
     return source == SourceFormat::kSrt ? srt_inputs_ : lrc_inputs_;
   }
-  std::u32string Output() const { return FromUtf8((path_ / "out").string()); }
-  std::filesystem::path Work() const { return path_ / "work"; }
+  std::u32string Output() const { return FromUtf8((folder_.path() / "out").string()); }
+  std::filesystem::path Work() const { return folder_.path() / "work"; }
 
  private:
-  std::filesystem::path path_;
+  bench::TempFolder folder_;
   std::vector<std::u32string> lrc_inputs_;
   std::vector<std::u32string> srt_inputs_;
 };

@@ -3,13 +3,13 @@
 // exchange sort does real work.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <stdexcept>
 #include <string>
+
+#include "bench_files.h"
 
 #include "convert/from_lrc.h"
 #include "core/text_codec.h"
@@ -19,48 +19,32 @@ namespace {
 
 constexpr int kRecords = 4999;
 
-// A temporary folder holding the generated input, removed afterwards.
+// A temporary folder holding the generated input.
 class BenchFolder {
  public:
   BenchFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "corvane-bench-XXXXXX")
-            .string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-      throw std::runtime_error("cannot create a temporary folder");
-    }
-    path_ = pattern;
-    std::ofstream(path_ / "in.lrc", std::ios::binary) << GeneratedLrc();
+    std::ofstream(path() / "in.lrc", std::ios::binary) << GeneratedLrc();
   }
-  ~BenchFolder() { std::filesystem::remove_all(path_); }
-  BenchFolder(const BenchFolder&) = delete;
-  BenchFolder& operator=(const BenchFolder&) = delete;
 
-  const std::filesystem::path& path() const { return path_; }
+  const std::filesystem::path& path() const { return folder_.path(); }
   ConversionPaths Paths(const char* output) const {
-    return {FromUtf8((path_ / "in.lrc").string()),
-            FromUtf8((path_ / output).string())};
+    return {FromUtf8((path() / "in.lrc").string()),
+            FromUtf8((path() / output).string())};
   }
 
  private:
   // Headers, then one tag per line at times 0.37 s apart, visited in a
-  // fixed scrambled order; the texts mix Latin and Chinese characters.
+  // fixed scrambled order.
   static std::string GeneratedLrc() {
     std::string lrc = "[ti:Song]\r\n[ar:Singer]\r\n[offset:250]\r\n";
     for (int i = 0; i < kRecords; ++i) {
       const int slot = static_cast<int>((i * 2003LL) % kRecords);
-      const int hundredths = slot * 37;
-      char tag[32];
-      std::snprintf(tag, sizeof(tag), "[%02d:%02d.%02d]",
-                    hundredths / 6000 % 100, hundredths / 100 % 60,
-                    hundredths % 100);
-      lrc += tag + std::string("Line ") + std::to_string(slot) +
-             " \xE6\xAD\x8C\xE8\xAF\x8D words\r\n";
+      lrc += bench::LrcTag(slot * 37) + bench::LyricText(slot) + "\r\n";
     }
     return lrc;
   }
 
-  std::filesystem::path path_;
+  bench::TempFolder folder_;
 };
 
 void RunConversion(benchmark::State& state,

@@ -15,7 +15,8 @@ std::optional<std::u32string> ParsedArguments::Value(
 
 std::optional<ParsedArguments> ParseArguments(
     std::span<const std::u32string> arguments,
-    std::span<const OptionSpec> accepted, std::string& problem) {
+    std::span<const OptionSpec> accepted, std::string_view form,
+    std::string& problem) {
   ParsedArguments parsed;
   bool options_ended = false;
   for (size_t i = 0; i < arguments.size(); ++i) {
@@ -32,7 +33,7 @@ std::optional<ParsedArguments> ParseArguments(
         std::find_if(accepted.begin(), accepted.end(),
                      [&](const OptionSpec& o) { return o.flag == argument; });
     if (option == accepted.end()) {
-      problem = "no option " + argument + " here";
+      problem = std::string(form) + " has no option " + argument;
       return std::nullopt;
     }
     if (option->value_name.empty()) {

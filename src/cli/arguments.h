@@ -25,11 +25,13 @@ struct ParsedArguments {
 };
 
 // Takes arguments apart by the accepted options, anywhere among the
-// operands; "--" ends the options. nullopt, with the problem set, for an
-// option not accepted or one that lacks its value.
+// operands; "--" ends the options, so file names may begin with a dash.
+// nullopt, with the problem set, for an option the form (named in the
+// problem) does not accept or one that lacks its value.
 std::optional<ParsedArguments> ParseArguments(
     std::span<const std::u32string> arguments,
-    std::span<const OptionSpec> accepted, std::string& problem);
+    std::span<const OptionSpec> accepted, std::string_view form,
+    std::string& problem);
 
 }  // namespace corvane::cli
 

@@ -122,8 +122,9 @@ int RunBatchForm(std::span<const std::u32string> arguments, std::ostream& out,
   }
   std::string problem;
   const std::optional<ParsedArguments> parsed =
-      ParseArguments(arguments.subspan(1), BatchOptionsOf(*mode), problem);
-  if (!parsed) return UsageError(err, "batch " + name + ": " + problem);
+      ParseArguments(arguments.subspan(1), BatchOptionsOf(*mode),
+                     "batch " + name, problem);
+  if (!parsed) return UsageError(err, problem);
   if (!SetEncoding(*parsed, err)) return kExitRefused;
   const std::optional<std::u32string> folder = parsed->Value("--out");
   if (!folder || folder->empty()) {
@@ -150,8 +151,8 @@ int RunCombineForm(std::span<const std::u32string> arguments, std::ostream& out,
   accepted.push_back(*FindOption(kEncodingOption));
   std::string problem;
   const std::optional<ParsedArguments> parsed =
-      ParseArguments(arguments, accepted, problem);
-  if (!parsed) return UsageError(err, "combine: " + problem);
+      ParseArguments(arguments, accepted, "combine", problem);
+  if (!parsed) return UsageError(err, problem);
   if (!SetEncoding(*parsed, err)) return kExitRefused;
 
   CombineOptions options;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "cli/arguments.h"
 #include "cli/batch_forms.h"
 #include "cli/modes.h"
 #include "core/text_codec.h"
@@ -12,8 +13,6 @@ namespace corvane::cli {
 namespace {
 
 constexpr std::string_view kProgram = "corvane-convert";
-// Everything after it is a path, so file names may begin with a dash.
-constexpr std::string_view kEndOfOptions = "--";
 
 void PrintHelp(std::ostream& out) {
   out << "Usage: " << kProgram << " MODE INPUT OUTPUT [options]\n"
@@ -56,43 +55,22 @@ int UsageError(std::ostream& err, const std::string& problem) {
 
 // The mode's arguments, or a usage problem.
 std::optional<ModeArguments> ParseModeArguments(
-    const Mode& mode, const std::vector<std::u32string>& arguments,
+    const Mode& mode, std::span<const std::u32string> arguments,
     std::string& problem) {
-  ModeArguments parsed;
-  std::vector<std::u32string> paths;
-  bool options_ended = false;
-  for (size_t i = 1; i < arguments.size(); ++i) {
-    const std::string argument = ToUtf8(arguments[i]);
-    if (options_ended || !argument.starts_with("--")) {
-      paths.push_back(arguments[i]);
-      continue;
-    }
-    if (argument == kEndOfOptions) {
-      options_ended = true;
-      continue;
-    }
-    const bool accepted = argument == kEncodingOption ||
-                          std::find(mode.options.begin(), mode.options.end(),
-                                    argument) != mode.options.end();
-    if (!accepted) {
-      problem = "mode " + std::string(mode.name) + " has no option " + argument;
-      return std::nullopt;
-    }
-    if (FindOption(argument)->value_name.empty()) {
-      parsed.flags.insert(argument);
-    } else if (i + 1 < arguments.size()) {
-      parsed.values[argument] = arguments[++i];
-    } else {
-      problem = "option " + argument + " needs a value";
-      return std::nullopt;
-    }
+  std::vector<OptionSpec> accepted{*FindOption(kEncodingOption)};
+  for (std::string_view flag : mode.options) {
+    accepted.push_back(*FindOption(flag));
   }
-  if (paths.size() != 2) {
+  std::optional<ParsedArguments> parsed = ParseArguments(
+      arguments, accepted, "mode " + std::string(mode.name), problem);
+  if (!parsed) return std::nullopt;
+  if (parsed->operands.size() != 2) {
     problem = "mode " + std::string(mode.name) + " takes INPUT and OUTPUT";
     return std::nullopt;
   }
-  parsed.paths = {paths[0], paths[1]};
-  return parsed;
+  return ModeArguments{{parsed->operands[0], parsed->operands[1]},
+                       std::move(parsed->flags),
+                       std::move(parsed->values)};
 }
 
 }  // namespace
@@ -115,7 +93,7 @@ int RunCommandLine(const std::vector<std::u32string>& arguments,
 
   std::string problem;
   std::optional<ModeArguments> parsed =
-      ParseModeArguments(*mode, arguments, problem);
+      ParseModeArguments(*mode, rest, problem);
   if (!parsed) return UsageError(err, problem);
   const std::string encoding = ToUtf8(parsed->ValueOr(kEncodingOption, U""));
   if (!SetInputEncoding(encoding)) {

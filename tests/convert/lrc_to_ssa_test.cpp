@@ -3,27 +3,14 @@
 #include "convert/from_lrc.h"
 #include "support/conversion_files.h"
 #include "support/printers.h"
+#include "support/ssa_header_bytes.h"
 
 namespace corvane {
 namespace {
 
 using testing::ConversionFiles;
+using testing::kSsaHeaderVariantA;
 
-const std::string kHeader =
-    "[Script Info]\r\n"
-    "!Corvane created file (https://corvane.example.org/)\r\n"
-    "ScriptType: v4.00+\r\n"
-    "[V4+ Styles]\r\n"
-    "Format: Name, Fontname, Fontsize, PrimaryColour, SecondaryColour, "
-    "OutLineColour, BackColour, Bold,Italic, UnderLine, StrikeOut, ScaleX, "
-    "ScaleY, SpacIng, Angle, BorderStyle, OutLine, Shadow, Alignment, "
-    "MargInL, MargInR, MargInV, EncodIng\r\n"
-    "Style: Default,Arial,20,&H00FFFFFF,&HF0000000,&H00000000,&HF0000000,"
-    "1,0,0,0,100,100,0,0.00,1,1,0,2,30,30,10,134\r\n"
-    "\r\n"
-    "[Events]\r\n"
-    "Format: Layer, Start, End, Style, Actor, MargInL, MargInR, MargInV, "
-    "Effect, Text\r\n";
 const std::string kStyle = ",*Default,NTP,0000,0000,0000,,";
 
 TEST(LrcToSsaTest, WritesTheExpectedBytes) {
@@ -61,7 +48,7 @@ TEST(LrcToSsaTest, WritesTheExpectedBytes) {
                         c.options, files.folder());
     EXPECT_EQ(outcome.kind, Outcome::Kind::kDone);
     EXPECT_EQ(outcome.message, U"Done!");
-    EXPECT_EQ(files.Read("song.ssa"), kHeader + c.dialogues);
+    EXPECT_EQ(files.Read("song.ssa"), kSsaHeaderVariantA + c.dialogues);
     EXPECT_FALSE(files.Exists("corvane.tmp"));
   }
 }

@@ -1,20 +1,15 @@
 #include "batch/ui/frm_batch_con.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "batch/batch_naming.h"
 #include "batch/ui/batch_widgets.h"
 #include "core/ui/path_line_edit.h"
-#include "core/work_files.h"
 
 namespace corvane {
 namespace {
@@ -49,23 +44,19 @@ QGroupBox* PlaceFrame(QWidget* parent, const char* name, const QString& title,
 }  // namespace
 
 FrmBatchCon::FrmBatchCon(const ToolServices& services)
-    : services_(services), guard_(new RunGuard(this)) {
-  setObjectName("FrmBatchCon");
-  setWindowTitle(kCaption);
-  setAttribute(Qt::WA_DeleteOnClose);
-  MakeFixedWindow(this, kWidth, kHeight);
-
-  auto* title = new QLabel(kCaption, this);
-  title->setObjectName("LblTitle");
-  title->setFont(TitleFont());
-  title->setStyleSheet("color: white; background: transparent;");
-  title->setAlignment(Qt::AlignCenter);
-  title->setGeometry(TwipsRect(0, 120, kWidth, 420));
-
+    : BatchWindow(services, "FrmBatchCon", kCaption, kWidth, kHeight) {
   BuildModes();
-  BuildFileList();
+  PlaceFileList(QRect(120, 2820, 6600, 1680), "Add file", 6960, 1320);
   BuildOptions();
-  BuildOutputAndButtons();
+  QPushButton* browse =
+      PlaceSavePath("Output Path", QRect(1440, 5760, 5280, 375), 6960, 1320);
+  connect(browse, &QPushButton::clicked, this, &FrmBatchCon::BrowseFolder);
+  connect(save_path_, &PathLineEdit::pathDropped, this, [this] {
+    save_path_->setText(
+        ToQString(WithTrailingSeparator(ToText(save_path_->text()))));
+    save_path_->setCursorPosition(save_path_->text().size());
+  });
+  PlaceProgressAndButtons(6330, 6840, 2160, 4800);
 }
 
 void FrmBatchCon::BuildModes() {
@@ -92,30 +83,6 @@ void FrmBatchCon::BuildModes() {
   WhiteLabel(frame, "LblHint2", "Add file to the list",
              TwipsRect(kModeLeft + 3 * kModeWidth + 240,
                        kModeTop + 3 * kModeHeight, 2880, 300));
-}
-
-void FrmBatchCon::BuildFileList() {
-  QLabel* label = WhiteLabel(this, "LblFileList",
-                             "File List:", TwipsRect(120, 2520, 1500, 300));
-  list_ = new FileListWidget(this);
-  list_->setObjectName("ListIn");
-  list_->setAccessibleName("File List:");
-  list_->setGeometry(TwipsRect(120, 2820, 6600, 1680));
-  label->setBuddy(list_);
-  guard_->Guard(list_);
-  guard_->Guard(list_->viewport());
-  connect(list_, &FileListWidget::filesDropped, list_,
-          &FileListWidget::AddPaths);
-
-  QPushButton* add = WindowButton(this, "CmdOpen", "Add file",
-                                  TwipsRect(6960, 2820, 1320, 375));
-  QPushButton* remove = WindowButton(this, "CmdRemove", "Remove",
-                                     TwipsRect(6960, 3300, 1320, 375));
-  guard_->Guard(add);
-  guard_->Guard(remove);
-  connect(add, &QPushButton::clicked, this, &FrmBatchCon::AddFiles);
-  connect(remove, &QPushButton::clicked, list_,
-          &FileListWidget::RemoveSelected);
 }
 
 void FrmBatchCon::BuildOptions() {
@@ -152,58 +119,6 @@ void FrmBatchCon::BuildOptions() {
   }
 }
 
-void FrmBatchCon::BuildOutputAndButtons() {
-  QLabel* label = WhiteLabel(this, "LblSavePath", "Output Path",
-                             TwipsRect(120, 5820, 1300, 300));
-  save_path_ = new PathLineEdit(this);
-  save_path_->setObjectName("TxtSavePath");
-  save_path_->setAccessibleName("Output Path");
-  save_path_->setGeometry(TwipsRect(1440, 5760, 5280, 375));
-  label->setBuddy(save_path_);
-  connect(save_path_, &PathLineEdit::pathDropped, this, [this] {
-    save_path_->setText(
-        ToQString(WithTrailingSeparator(ToText(save_path_->text()))));
-    save_path_->setCursorPosition(save_path_->text().size());
-  });
-  connect(WindowButton(this, "CmdSaveBrowse", "Browse",
-                       TwipsRect(6960, 5760, 1320, 375)),
-          &QPushButton::clicked, this, &FrmBatchCon::BrowseFolder);
-
-  WhiteLabel(this, "LblProcess", "Process", TwipsRect(120, 6360, 1300, 300));
-  progress_ = new QProgressBar(this);
-  progress_->setObjectName("ProgressBar1");
-  progress_->setAccessibleName("Process");
-  progress_->setRange(0, 100);
-  progress_->setValue(0);
-  progress_->setGeometry(TwipsRect(1440, 6330, 6840, 330));
-
-  QPushButton* start =
-      WindowButton(this, "CmdStart", "Start", TwipsRect(2160, 6960, 1455, 495));
-  QPushButton* back =
-      WindowButton(this, "CmdExit", "Back", TwipsRect(4800, 6960, 1455, 495));
-  guard_->Guard(start);
-  guard_->Guard(back);
-  connect(start, &QPushButton::clicked, this, &FrmBatchCon::Start);
-  connect(back, &QPushButton::clicked, this, &QWidget::close);
-}
-
-void FrmBatchCon::closeEvent(QCloseEvent* event) {
-  // The run still needs its window; Back and the close box wait for its end.
-  if (guard_->running()) {
-    event->ignore();
-    return;
-  }
-  BackdropWindow::closeEvent(event);
-}
-
-void FrmBatchCon::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    close();
-  } else {
-    BackdropWindow::keyPressEvent(event);
-  }
-}
-
 void FrmBatchCon::ChooseMode(const BatchMode& mode) {
   mode_ = &mode;
   keep_header_->setEnabled(mode.options.keep_header);
@@ -237,14 +152,11 @@ void FrmBatchCon::BrowseFolder() {
 void FrmBatchCon::Start() {
   save_path_->setText(
       ToQString(WithTrailingSeparator(ToText(save_path_->text()))));
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  guard_->SetRunning(true);
-  const RunFolder run_folder(services_.program_folder);
   const RunResult result =
-      RunBatch(mode_, list_->Paths(), ToText(save_path_->text()), *this,
-               run_folder.path());
-  guard_->SetRunning(false);
-  QApplication::restoreOverrideCursor();
+      RunGuarded([this](const std::filesystem::path& work_folder) {
+        return RunBatch(mode_, list_->Paths(), ToText(save_path_->text()),
+                        *this, work_folder);
+      });
 
   const QString message = ToQString(result.message);
   switch (result.kind) {
@@ -267,16 +179,6 @@ void FrmBatchCon::Start() {
 BatchOptions FrmBatchCon::ReadOptions() {
   return {keep_header_->isChecked(), keep_spaces_->isChecked(),
           keep_offset_->isChecked(), ToText(last_line_->text())};
-}
-
-void FrmBatchCon::ReportInvalidFile(const std::u32string& message) {
-  services_.dialogs->ShowMessage(this, ToQString(message),
-                                 MessageIcon::kWarning);
-}
-
-void FrmBatchCon::ShowProgress(double percent) {
-  progress_->setValue(qRound(percent));
-  QCoreApplication::processEvents();
 }
 
 QWidget* MakeBatchConvertWindow(const ToolServices& services) {

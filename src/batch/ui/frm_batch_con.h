@@ -1,62 +1,42 @@
 #ifndef CORVANE_BATCH_UI_FRM_BATCH_CON_H_
 #define CORVANE_BATCH_UI_FRM_BATCH_CON_H_
 
-#include <QList>
-
 #include "batch/batch_run.h"
-#include "core/ui/tool_services.h"
-#include "core/ui/window_look.h"
+#include "batch/ui/batch_window.h"
 
 class QCheckBox;
 class QLineEdit;
-class QProgressBar;
-class QRadioButton;
 
 namespace corvane {
 
-class FileListWidget;
-class PathLineEdit;
-class RunGuard;
-
 // Batch Convert: a mode, a list of files and an output folder; Start runs
-// the mode's step over the list. The window deletes itself when closed; the
-// shell shows the main window again when it is gone.
-class FrmBatchCon : public BackdropWindow, private BatchHost {
+// the mode's step over the list.
+class FrmBatchCon : public BatchWindow, private BatchHost {
   Q_OBJECT
 
  public:
   explicit FrmBatchCon(const ToolServices& services);
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   void BuildModes();
-  void BuildFileList();
   void BuildOptions();
-  void BuildOutputAndButtons();
 
   void ChooseMode(const BatchMode& mode);
-  void AddFiles();
+  void AddFiles() override;
   void BrowseFolder();
-  void Start();
+  void Start() override;
 
   BatchOptions ReadOptions() override;
-  void ReportInvalidFile(const std::u32string& message) override;
-  void ShowProgress(double percent) override;
+  void ReportInvalidFile(const std::u32string& message) override {
+    ShowInvalidFile(message);
+  }
+  void ShowProgress(double percent) override { SetProgress(percent); }
 
-  ToolServices services_;
   const BatchMode* mode_ = nullptr;
-  RunGuard* guard_ = nullptr;
-
-  FileListWidget* list_ = nullptr;     // ListIn
-  PathLineEdit* save_path_ = nullptr;  // TxtSavePath
-  QCheckBox* keep_header_ = nullptr;   // Chkbl
-  QCheckBox* keep_spaces_ = nullptr;   // Chkkh
-  QCheckBox* keep_offset_ = nullptr;   // Chkpy
-  QLineEdit* last_line_ = nullptr;     // TxtLastLine
-  QProgressBar* progress_ = nullptr;   // ProgressBar1
+  QCheckBox* keep_header_ = nullptr;  // Chkbl
+  QCheckBox* keep_spaces_ = nullptr;  // Chkkh
+  QCheckBox* keep_offset_ = nullptr;  // Chkpy
+  QLineEdit* last_line_ = nullptr;    // TxtLastLine
 };
 
 // Makes the Batch Convert window, unshown.
