@@ -3,13 +3,17 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 #include <QtTest>
 
 #include "core/ui/tool_services.h"
+#include "support/temp_folder.h"
+#include "support/ui/scripted_dialogs.h"
 
 namespace corvane::testing {
 
@@ -51,6 +55,29 @@ inline void Drop(QWidget* target, const QStringList& paths) {
                   Qt::NoModifier);
   QApplication::sendEvent(target, &drop);
 }
+
+// What both batch window tests keep: a folder for inputs and outputs, the
+// scripted dialogs (made afresh by each test's init) and the options.
+template <typename Window>
+class BatchWindowFixture {
+ protected:
+  QPointer<QWidget> Open() {
+    QPointer<QWidget> window =
+        new Window(ToolServices{dialogs_, &options_, {}, folder_.path()});
+    window->show();
+    return window;
+  }
+  static QLineEdit* Box(QWidget* window, const char* name) {
+    return window->findChild<QLineEdit*>(name);
+  }
+  QString Path(const char* name) {
+    return QString::fromStdString((folder_ / name).string());
+  }
+
+  TempFolder folder_;
+  ScriptedDialogs* dialogs_ = nullptr;
+  FakeOptions options_;
+};
 
 }  // namespace corvane::testing
 

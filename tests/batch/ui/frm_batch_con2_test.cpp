@@ -8,8 +8,6 @@
 #include <QtTest>
 
 #include "batch/ui/batch_window_test_support.h"
-#include "support/temp_folder.h"
-#include "support/ui/scripted_dialogs.h"
 
 namespace corvane {
 
@@ -17,26 +15,9 @@ using testing::Click;
 using testing::DialogCall;
 using testing::ListEntries;
 
-class FrmBatchCon2Test : public QObject {
+class FrmBatchCon2Test : public QObject,
+                        private testing::BatchWindowFixture<FrmBatchCon2> {
   Q_OBJECT
-
- private:
-  testing::TempFolder folder_;
-  testing::ScriptedDialogs* dialogs_ = nullptr;
-  testing::FakeOptions options_;
-
-  QPointer<QWidget> Open() {
-    QPointer<QWidget> window =
-        new FrmBatchCon2(ToolServices{dialogs_, &options_, {}, folder_.path()});
-    window->show();
-    return window;
-  }
-  static QLineEdit* Box(QWidget* window, const char* name) {
-    return window->findChild<QLineEdit*>(name);
-  }
-  QString Path(const char* name) {
-    return QString::fromStdString((folder_ / name).string());
-  }
 
  private slots:
   void init() {

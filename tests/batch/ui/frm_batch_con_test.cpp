@@ -8,8 +8,6 @@
 #include <QtTest>
 
 #include "batch/ui/batch_window_test_support.h"
-#include "support/temp_folder.h"
-#include "support/ui/scripted_dialogs.h"
 
 namespace corvane {
 
@@ -17,28 +15,13 @@ using testing::Click;
 using testing::DialogCall;
 using testing::ListEntries;
 
-class FrmBatchConTest : public QObject {
+class FrmBatchConTest : public QObject,
+                       private testing::BatchWindowFixture<FrmBatchCon> {
   Q_OBJECT
 
  private:
-  testing::TempFolder folder_;
-  testing::ScriptedDialogs* dialogs_ = nullptr;
-  testing::FakeOptions options_;
-
-  QPointer<QWidget> Open() {
-    QPointer<QWidget> window =
-        new FrmBatchCon(ToolServices{dialogs_, &options_, {}, folder_.path()});
-    window->show();
-    return window;
-  }
-  static QLineEdit* Box(QWidget* window, const char* name) {
-    return window->findChild<QLineEdit*>(name);
-  }
   static bool Enabled(QWidget* window, const char* name) {
     return window->findChild<QWidget*>(name)->isEnabled();
-  }
-  QString Path(const char* name) {
-    return QString::fromStdString((folder_ / name).string());
   }
   // The window with a mode chosen and files listed, outputs going to out/.
   QPointer<QWidget> Listed(const char* mode, const QStringList& names) {
