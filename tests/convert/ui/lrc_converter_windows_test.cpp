@@ -11,10 +11,7 @@
 
 #include "app/ui/frmmain.h"
 #include "app/ui/tool_table.h"
-#include "convert/ui/converter_table.h"
-#include "convert/ui/converter_window.h"
-#include "support/temp_folder.h"
-#include "support/ui/scripted_dialogs.h"
+#include "convert/ui/converter_window_fixture.h"
 
 namespace corvane {
 namespace {
@@ -29,34 +26,17 @@ class YesClipboard : public LiveOptions {
 }  // namespace
 
 // The windows of the conversions from LRC, with their option controls.
-class LrcConverterWindowsTest : public QObject {
+class LrcConverterWindowsTest : public QObject,
+                                private testing::ConverterWindowFixture {
   Q_OBJECT
 
  private:
-  testing::TempFolder folder_;
-  testing::ScriptedDialogs dialogs_;
   YesClipboard options_;
 
   QPointer<QWidget> Open(const char* name, const std::string& lrc,
                          const char* output) {
     testing::WriteBytes(folder_ / "song.lrc", lrc);
-    ToolServices services{&dialogs_, &options_, {}, folder_.path()};
-    QPointer<QWidget> window =
-        new ConverterWindow(*FindConverter(name), services);
-    window->show();
-    window->findChild<QLineEdit*>("Text1")->setText(Path("song.lrc"));
-    window->findChild<QLineEdit*>("Text2")->setText(Path(output));
-    return window;
-  }
-  void Start(QWidget* window) {
-    QTest::mouseClick(window->findChild<QPushButton*>("CmdStart"),
-                      Qt::LeftButton);
-  }
-  QString Path(const char* name) {
-    return QString::fromStdString((folder_ / name).string());
-  }
-  std::string Output(const char* name) {
-    return testing::ReadBytes(folder_ / name);
+    return OpenConverter(name, &options_, "song.lrc", output);
   }
 
  private slots:

@@ -6,10 +6,7 @@
 
 #include "app/ui/frmmain.h"
 #include "app/ui/tool_table.h"
-#include "convert/ui/converter_table.h"
-#include "convert/ui/converter_window.h"
-#include "support/temp_folder.h"
-#include "support/ui/scripted_dialogs.h"
+#include "convert/ui/converter_window_fixture.h"
 
 namespace corvane {
 namespace {
@@ -24,35 +21,14 @@ const char kKsc[] =
 }  // namespace
 
 // The windows of the conversions from SMI and KSC.
-class SmiKscConverterWindowsTest : public QObject {
+class SmiKscConverterWindowsTest : public QObject,
+                                   private testing::ConverterWindowFixture {
   Q_OBJECT
 
  private:
-  testing::TempFolder folder_;
-  testing::ScriptedDialogs dialogs_;
-
   QPointer<QWidget> Open(const char* name, const char* input,
                          const char* output) {
-    ToolServices services{&dialogs_, nullptr, {}, folder_.path()};
-    QPointer<QWidget> window =
-        new ConverterWindow(*FindConverter(name), services);
-    window->show();
-    SetPaths(window, input, output);
-    return window;
-  }
-  void SetPaths(QWidget* window, const char* input, const char* output) {
-    window->findChild<QLineEdit*>("Text1")->setText(Path(input));
-    window->findChild<QLineEdit*>("Text2")->setText(Path(output));
-  }
-  void Start(QWidget* window) {
-    QTest::mouseClick(window->findChild<QPushButton*>("CmdStart"),
-                      Qt::LeftButton);
-  }
-  QString Path(const char* name) {
-    return QString::fromStdString((folder_ / name).string());
-  }
-  std::string Output(const char* name) {
-    return testing::ReadBytes(folder_ / name);
+    return OpenConverter(name, nullptr, input, output);
   }
 
  private slots:

@@ -6,10 +6,7 @@
 
 #include "app/ui/frmmain.h"
 #include "app/ui/tool_table.h"
-#include "convert/ui/converter_table.h"
-#include "convert/ui/converter_window.h"
-#include "support/temp_folder.h"
-#include "support/ui/scripted_dialogs.h"
+#include "convert/ui/converter_window_fixture.h"
 
 namespace corvane {
 namespace {
@@ -30,30 +27,17 @@ const std::string kSsa =
 }  // namespace
 
 // The windows of the conversions from SRT and SSA.
-class SrtSsaConverterWindowsTest : public QObject {
+class SrtSsaConverterWindowsTest : public QObject,
+                                   private testing::ConverterWindowFixture {
   Q_OBJECT
 
  private:
-  testing::TempFolder folder_;
-  testing::ScriptedDialogs dialogs_;
   OutputBesideInput options_;
 
   QPointer<QWidget> Open(const char* name, const char* input,
                          const std::string& bytes, const char* output) {
     testing::WriteBytes(folder_ / input, bytes);
-    ToolServices services{&dialogs_, &options_, {}, folder_.path()};
-    QPointer<QWidget> window =
-        new ConverterWindow(*FindConverter(name), services);
-    window->show();
-    window->findChild<QLineEdit*>("Text1")->setText(Path(input));
-    window->findChild<QLineEdit*>("Text2")->setText(Path(output));
-    return window;
-  }
-  void Click(QWidget* window, const char* button) {
-    QTest::mouseClick(window->findChild<QPushButton*>(button), Qt::LeftButton);
-  }
-  QString Path(const char* name) {
-    return QString::fromStdString((folder_ / name).string());
+    return OpenConverter(name, &options_, input, output);
   }
 
  private slots:
